@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class FilmFile;
+
+enum class FilmEnvelope { Bare, MacBinary };
+
+namespace FilmLayout {
+// Positions counted from the start of the film data, except where said otherwise.
+inline constexpr std::uint64_t MacBinaryHeaderLength = 128;
+inline constexpr std::uint64_t MacBinaryNameOffset = 2;  // absolute, MacBinary files only
+inline constexpr std::size_t MacBinaryNameWidth = 32;
+
+inline constexpr std::uint64_t FilmNameOffset = 0;
+inline constexpr std::size_t FilmNameWidth = 32;
+inline constexpr std::uint64_t TypeTagOffset = 32;
+inline constexpr std::uint64_t CreatorTagOffset = 60;
+inline constexpr std::size_t TagWidth = 4;
+inline constexpr std::uint64_t GameKindOffset = 101;
+inline constexpr std::uint64_t NetgameTypeOffset = 103;
+inline constexpr std::uint64_t OptionFlagsOffset = 107;
+inline constexpr std::uint64_t MapTagOffset = 112;
+inline constexpr std::uint64_t DifficultyOffset = 117;
+inline constexpr std::uint64_t PlayerCountOffset = 141;
+inline constexpr std::uint64_t FirstPlayerRecordOffset = 172;
+inline constexpr std::size_t PlayerRecordLength = 108;
+inline constexpr std::size_t PlayerNameWidth = 32;
+
+inline constexpr std::uint8_t SinglePlayerGameKind = 2;
+inline constexpr std::uint8_t TeamsFlag = 0x02;
+inline constexpr std::uint8_t VeteransFlag = 0x20;
+}  // namespace FilmLayout
+
+// Reads byte 0 of a stream positioned at its start.
+FilmEnvelope ClassifyEnvelope(FilmFile& stream);
+std::uint64_t FilmDataOffset(FilmEnvelope envelope);
+bool PassesFilmTest(const std::string& typeTag, const std::string& creatorTag);
