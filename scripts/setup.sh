@@ -8,6 +8,7 @@ packages=(
   libgl-dev                         # Qt's Widgets CMake package looks for OpenGL headers
   fonts-dejavu-core                 # a sans-serif font for the dialogs
   libgtest-dev libgmock-dev         # the test suites
+  nlohmann-json3-dev                # JSON output of the command-line tool
   clang libclang-rt-14-dev          # the libFuzzer target and its sanitizers
   xvfb xauth                        # running the program with no display attached
 )
