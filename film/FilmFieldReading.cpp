@@ -1,0 +1,26 @@
+#include "FilmFieldReading.h"
+
+#include "FilmFile.h"
+
+std::string ReadField(FilmFile& stream, std::size_t width)
+{
+    std::string field(width, '\0');
+    stream.Read(field.data(), width);
+    return field;
+}
+
+std::string ReadFieldAt(FilmFile& stream, std::uint64_t position, std::size_t width)
+{
+    stream.SeekFromStart(position);
+    return ReadField(stream, width);
+}
+
+std::string FieldText(std::string_view field)
+{
+    return std::string(field.substr(0, field.find('\0')));
+}
+
+std::int8_t FieldSignedByte(std::string_view field)
+{
+    return static_cast<std::int8_t>(field.at(0));
+}

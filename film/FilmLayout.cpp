@@ -1,0 +1,19 @@
+#include "FilmLayout.h"
+
+#include "FilmFieldReading.h"
+
+FilmEnvelope ClassifyEnvelope(FilmFile& stream)
+{
+    // An empty file reads its byte 0 as zero, so it counts as MacBinary.
+    return ReadField(stream, 1)[0] == '\0' ? FilmEnvelope::MacBinary : FilmEnvelope::Bare;
+}
+
+std::uint64_t FilmDataOffset(FilmEnvelope envelope)
+{
+    return envelope == FilmEnvelope::MacBinary ? FilmLayout::MacBinaryHeaderLength : 0;
+}
+
+bool PassesFilmTest(const std::string& typeTag, const std::string& creatorTag)
+{
+    return typeTag == "save" || (typeTag == "reco" && creatorTag == "myth");
+}
