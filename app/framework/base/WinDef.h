@@ -9,12 +9,23 @@ using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using UINT = unsigned int;
 using LONG = std::int32_t;
+using INT = int;
+using LONGLONG = std::int64_t;
+using ULONGLONG = std::uint64_t;
+using INT_PTR = std::intptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = DWORD;
 using LPCSTR = const char*;
 using LPSTR = char*;
+using LPBYTE = BYTE*;
+using LPDWORD = DWORD*;
+using PLONG = LONG*;
+
+// Window and module handles are opaque: only the framework knows what stands behind them.
+using HWND = struct HWND__*;
+using HINSTANCE = struct HINSTANCE__*;
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
