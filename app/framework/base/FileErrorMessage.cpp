@@ -44,7 +44,9 @@ std::string_view MessageForCause(int cause)
 CString FileErrorMessage(const CFileException& error)
 {
     std::string text(MessageForCause(error.m_cause));
-    const std::string_view name = error.m_strFileName.IsEmpty() ? "an unnamed file" : error.m_strFileName.str();
+    // Both branches as views: a "?:" mixing the literal with std::string would make a temporary string.
+    const std::string_view name = error.m_strFileName.IsEmpty() ? std::string_view("an unnamed file")
+                                                                : std::string_view(error.m_strFileName.str());
     text.replace(text.find("%1"), 2, name);
     return CString(std::move(text));
 }
