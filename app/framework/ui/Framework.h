@@ -1,0 +1,23 @@
+#pragma once
+
+// The framework layer: what the program's windows, dialogs and application object are written against.
+#include "AnsiText.h"
+#include "CButton.h"
+#include "CDC.h"
+#include "CDataExchange.h"
+#include "CDialog.h"
+#include "CEdit.h"
+#include "CFileDialog.h"
+#include "CGdiObject.h"
+#include "CMenu.h"
+#include "CRect.h"
+#include "CStatic.h"
+#include "CString.h"
+#include "CToolTipCtrl.h"
+#include "CWinApp.h"
+#include "CWnd.h"
+#include "WinDef.h"
+#include "WinError.h"
+#include "WinGdi.h"
+#include "WinStyles.h"
+#include "WinUser.h"
