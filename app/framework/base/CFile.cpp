@@ -29,6 +29,14 @@ CString FullPath(LPCSTR path)
     return failed ? CString(path) : CString(absolute.lexically_normal().string());
 }
 
+// Whether the folder a path names its file in exists: a missing folder is a bad path, not a missing file.
+bool FolderExists(LPCSTR path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code failed;
+    return std::filesystem::is_directory(folder.empty() ? "." : folder, failed);
+}
+
 // Makes the descriptor ours: a regular file, locked, emptied if asked, and blocking from here on.
 // Returns 0 or the errno of the step that failed.
 int TakeOver(int fd, bool truncate)
@@ -65,13 +73,13 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
         m_strFilePath.Empty();
     }
 
-    const auto fail = [&](int osError) {
+    const auto fail = [&](int cause, int osError) {
         if (error)
-            *error = CFileException(CFileException::OsErrorToException(osError), osError, path);
+            *error = CFileException(cause, osError, path);
         return FALSE;
     };
     if (path == nullptr || *path == '\0')
-        return fail(ENOENT);
+        return fail(CFileException::badPath, ENOENT);
 
     // Without O_TRUNC: an output is emptied only once the lock shows nobody else has it open.
     // O_NONBLOCK keeps a FIFO or a device from holding up the open itself.
@@ -81,12 +89,16 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
     do
         fd = ::open(path, openFlags, 0666);
     while (fd == -1 && errno == EINTR);
-    if (fd == -1)
-        return fail(errno);
+    if (fd == -1) {
+        const int failure = errno;
+        return fail(failure == ENOENT && !FolderExists(path) ? CFileException::badPath
+                                                             : CFileException::OsErrorToException(failure),
+                    failure);
+    }
 
     if (const int failure = TakeOver(fd, flags & modeCreate)) {
         ::close(fd);
-        return fail(failure);
+        return fail(CFileException::OsErrorToException(failure), failure);
     }
     m_hFile = fd;
     m_strFilePath = FullPath(path);
