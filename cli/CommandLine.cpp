@@ -1,0 +1,109 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <string_view>
+
+const char* const UsageText =
+    "Usage: reelwright-cli info [--json] FILE...\n"
+    "       reelwright-cli convert FILE... [-o OUTPUT] [--force]\n"
+    "       reelwright-cli --help\n"
+    "\n"
+    "Reads Myth films, bare or wrapped in a 128-byte MacBinary envelope.\n"
+    "\n"
+    "  info      shows each file's envelope and what its film header says\n"
+    "    --json  one JSON object per file, one per line\n"
+    "\n"
+    "  convert   writes each MacBinary-wrapped film without its envelope; by default\n"
+    "            beside the input, named as the input without its extension plus \"-f\"\n"
+    "    -o, --output OUTPUT  the output file, for one FILE only; the game reads names\n"
+    "                         of at most 31 characters\n"
+    "    --force              replace an existing output file\n"
+    "\n"
+    "Exit status: 0 done, 1 a conversion was refused, 2 a usage or file error.\n";
+
+namespace {
+bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+
+// The arguments after the command, split into options (handled by the callback, which returns an
+// error text or nothing) and files.
+template <typename OptionHandler>
+std::optional<UsageError> SplitArguments(const std::vector<std::string>& arguments, std::vector<std::string>& files,
+                                         OptionHandler handleOption)
+{
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || !IsOption(argument)) {
+            files.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (auto error = handleOption(argument, i)) {
+            return UsageError{*error};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string UnknownOption(const std::string& command, const std::string& option)
+{
+    return "unknown option '" + option + "' for " + command;
+}
+
+CommandLine ParseInfo(const std::vector<std::string>& arguments)
+{
+    InfoRequest request;
+    auto error = SplitArguments(arguments, request.files,
+                                [&](const std::string& option, std::size_t&) -> std::optional<std::string> {
+                                    if (option != "--json")
+                                        return UnknownOption("info", option);
+                                    request.json = true;
+                                    return std::nullopt;
+                                });
+    if (error)
+        return *error;
+    if (request.files.empty())
+        return UsageError{"info needs at least one FILE"};
+    return request;
+}
+
+CommandLine ParseConvert(const std::vector<std::string>& arguments)
+{
+    ConvertRequest request;
+    auto error = SplitArguments(arguments, request.files,
+                                [&](const std::string& option, std::size_t& i) -> std::optional<std::string> {
+                                    if (option == "--force") {
+                                        request.force = true;
+                                        return std::nullopt;
+                                    }
+                                    if (option != "-o" && option != "--output")
+                                        return UnknownOption("convert", option);
+                                    if (request.output)
+                                        return "only one " + option + " may be given";
+                                    if (i + 1 == arguments.size())
+                                        return option + " needs an OUTPUT file";
+                                    request.output = arguments[++i];
+                                    return std::nullopt;
+                                });
+    if (error)
+        return *error;
+    if (request.files.empty())
+        return UsageError{"convert needs at least one FILE"};
+    if (request.output && request.files.size() > 1)
+        return UsageError{"-o goes with one FILE only"};
+    return request;
+}
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
+    if (std::any_of(arguments.begin(), optionsEnd, [](const std::string& a) { return a == "--help" || a == "-h"; }))
+        return HelpRequest{};
+    if (arguments.empty())
+        return UsageError{"no command given"};
+    if (arguments[0] == "info")
+        return ParseInfo(arguments);
+    if (arguments[0] == "convert")
+        return ParseConvert(arguments);
+    return UsageError{"unknown command '" + arguments[0] + "'"};
+}

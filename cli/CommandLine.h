@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct HelpRequest {};
+
+struct InfoRequest {
+    bool json = false;
+    std::vector<std::string> files;
+};
+
+struct ConvertRequest {
+    std::vector<std::string> files;
+    std::optional<std::string> output;
+    bool force = false;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+using CommandLine = std::variant<HelpRequest, InfoRequest, ConvertRequest, UsageError>;
+
+// Reads the arguments after the program's name. Options may stand anywhere after the command; "--" ends
+// them, so a file whose name begins with "-" can still be given.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const UsageText;

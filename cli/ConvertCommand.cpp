@@ -1,0 +1,91 @@
+#include "ConvertCommand.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
+#include "CFile.h"
+#include "FileErrorMessage.h"
+#include "FilmFileInFolder.h"
+#include "PathNames.h"
+#include "TerminalText.h"
+#include "film/FilmConversion.h"
+
+namespace {
+struct Outcome {
+    ExitStatus status;
+    std::string message;
+};
+
+// The program's messages are written for a message box; on a terminal each file gets one line.
+std::string OnOneLine(const std::string& message)
+{
+    std::string line;
+    for (char c : message) {
+        if (c != '\n')
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    return line;
+}
+
+Outcome Refused(const std::string& message) { return {ExitRefused, message}; }
+
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;  // a path that does not exist is no other file
+    return std::filesystem::equivalent(a, b, error);
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code error;  // a dangling symbolic link exists too: writing through it would be a surprise
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, bool force)
+{
+    // The game reads the file's own name; the folder it lies in is no concern of the game's.
+    const PathParts output = SplitPath(outputPath);
+    if (output.name.size() > MaximumOutputNameLength)
+        return Refused(output.name + ": " + ConversionMessage(ConversionResult::NameTooLong, output.name));
+
+    CFile input;
+    CFileException error;
+    if (!input.Open(inputPath.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary, &error))
+        throw error;
+    const FilmEnvelope envelope = ClassifyEnvelope(input);
+    if (envelope != FilmEnvelope::MacBinary)
+        return Refused(ConversionMessage(ConversionResult::NotMacBinary, output.name));
+
+    // The file layer refuses an output that is the open input as well; this says why in plain words.
+    if (IsSameFile(inputPath, outputPath))
+        return Refused(outputPath + " is the input file itself; it is never overwritten.");
+    if (!force && Exists(outputPath))
+        return Refused(outputPath + " already exists; use --force to replace it.");
+
+    CFile outputFile;
+    FilmFileInFolder outputInFolder(outputFile, output.folder);
+    const ConversionResult result = ConvertFilm(input, envelope, output.name, outputInFolder);
+    if (result != ConversionResult::Converted)
+        return Refused(ConversionMessage(result, output.name));
+    return {ExitDone, ConversionMessage(result, outputPath)};
+}
+}  // namespace
+
+ExitStatus RunConvert(const ConvertRequest& request, std::ostream& out, std::ostream& err)
+{
+    ExitStatus status = ExitDone;
+    for (const std::string& inputPath : request.files) {
+        Outcome outcome;
+        try {
+            outcome = ConvertOne(inputPath, request.output.value_or(DefaultOutputPath(inputPath)), request.force);
+        } catch (const CFileException& error) {
+            outcome = {ExitFailed, FileErrorMessage(error).str()};
+        }
+        (outcome.status == ExitDone ? out : err) << TerminalText(inputPath + ": " + OnOneLine(outcome.message)) << '\n';
+        status = std::max(status, outcome.status);
+    }
+    return status;
+}

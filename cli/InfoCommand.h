@@ -1,0 +1,9 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "CommandLine.h"
+#include "ExitStatus.h"
+
+// Prints each file's envelope and header; a file that cannot be read is reported and the run goes on.
+ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err);

@@ -1,0 +1,77 @@
+#include "InfoReport.h"
+
+#include <array>
+#include <iomanip>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "AnsiText.h"
+#include "TerminalText.h"
+
+namespace {
+struct TextField {
+    SummaryText which;
+    const char* caption;
+    const char* jsonKey;
+};
+
+// In the order of the dialog's labels.
+constexpr std::array<TextField, 9> TextFields{{
+    {SummaryText::Name, "Name:", "name"},
+    {SummaryText::MacBinaryName, "MacBinary Name:", "macbinary_name"},
+    {SummaryText::Map, "Map:", "map"},
+    {SummaryText::NetgameType, "Netgame Type:", "netgame_type"},
+    {SummaryText::Players, "Players:", "players"},
+    {SummaryText::Difficulty, "Difficulty:", "difficulty"},
+    {SummaryText::Teams, "Teams:", "teams"},
+    {SummaryText::Veterans, "Veterans:", "veterans"},
+    {SummaryText::PlayerNames, "Player Names:", "player_names"},
+}};
+
+constexpr int CaptionWidth = 15;  // "MacBinary Name:", the longest; captions stand right-aligned as in the dialog
+
+const char* const MaskedNamesNote = "Extended characters in the player names are shown as dashes.";
+
+std::string TextOf(const FilmSummary& summary, SummaryText which) { return summary.Text(which).value_or(""); }
+
+void AddLine(std::ostringstream& lines, const char* caption, const std::string& value)
+{
+    lines << std::setw(CaptionWidth) << caption << ' ' << TerminalText(value) << '\n';
+}
+}  // namespace
+
+std::string SummaryAsText(const std::string& path, const FilmSummary& summary)
+{
+    std::ostringstream lines;
+    lines << TerminalText(path) << '\n';
+    AddLine(lines, "Envelope:", summary.Envelope == FilmEnvelope::MacBinary ? "MacBinary" : "bare");
+    AddLine(lines, "Film:", summary.IsFilm ? "yes" : "no");
+    if (summary.IsFilm) {
+        for (const TextField& field : TextFields)
+            AddLine(lines, field.caption, TextOf(summary, field.which));
+        if (summary.HasExtendedCharacters)
+            lines << MaskedNamesNote << '\n';
+    }
+    return lines.str();
+}
+
+std::string SummaryAsJson(const std::string& path, const FilmSummary& summary)
+{
+    nlohmann::ordered_json object;
+    object["file"] = AnsiToUtf8(path);
+    object["envelope"] = summary.Envelope == FilmEnvelope::MacBinary ? "macbinary" : "bare";
+    object["is_film"] = summary.IsFilm;
+    object["has_extended_characters"] = summary.HasExtendedCharacters;
+    for (const TextField& field : TextFields)
+        object[field.jsonKey] = AnsiToUtf8(TextOf(summary, field.which));
+    return object.dump() + '\n';
+}
+
+std::string ErrorAsJson(const std::string& path, const std::string& message)
+{
+    nlohmann::ordered_json object;
+    object["file"] = AnsiToUtf8(path);
+    object["error"] = AnsiToUtf8(message);
+    return object.dump() + '\n';
+}

@@ -1,0 +1,21 @@
+#include "PathNames.h"
+
+PathParts SplitPath(std::string_view path)
+{
+    const std::size_t nameStart = path.find_last_of('/') + 1;  // npos + 1 == 0: no folder part
+    return {std::string(path.substr(0, nameStart)), std::string(path.substr(nameStart))};
+}
+
+std::string FileTitle(std::string_view path)
+{
+    std::string name = SplitPath(path).name;
+    const std::size_t lastDot = name.rfind('.');
+    if (lastDot != std::string::npos)
+        name.resize(lastDot);
+    return name;
+}
+
+std::string DefaultOutputPath(std::string_view inputPath)
+{
+    return SplitPath(inputPath).folder + FileTitle(inputPath) + "-f";
+}

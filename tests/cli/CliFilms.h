@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "film/FilmLayout.h"
+
+// Film bytes the command-line tests share.
+
+// A netgame film "Crossing" on Crow's Bridge, Capture the Flag, Heroic, teams and veterans on, players
+// Alice and Bob; a MacBinary one records the name "Crossing.mac" in its envelope.
+std::string NetgameFilm(FilmEnvelope envelope);
+
+// A MacBinary-wrapped file whose film data (after byte 128) is filmDataLength bytes of a pattern in which
+// a byte lost, added or moved shows. It is not a film, which conversion does not ask.
+std::string MacBinaryPattern(std::size_t filmDataLength);

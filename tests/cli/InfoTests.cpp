@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include "CliFilms.h"
+#include "CliRun.h"
+#include "TempFolder.h"
+#include "support/FilmBytesBuilder.h"
+
+namespace {
+const char* const CrossingAsText =
+    "Crossing.mac\n"
+    "      Envelope: MacBinary\n"
+    "          Film: yes\n"
+    "          Name: Crossing\n"
+    "MacBinary Name: Crossing.mac\n"
+    "           Map: Crow's Bridge\n"
+    "  Netgame Type: Capture the Flag\n"
+    "       Players: 2\n"
+    "    Difficulty: Heroic\n"
+    "         Teams: Enabled\n"
+    "      Veterans: Enabled\n"
+    "  Player Names: Alice, Bob\n";
+
+std::vector<nlohmann::ordered_json> JsonLines(const std::string& out)
+{
+    std::vector<nlohmann::ordered_json> objects;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        objects.push_back(nlohmann::ordered_json::parse(line));
+    return objects;
+}
+}  // namespace
+
+TEST(Info, ShowsAFilmUnderTheDialogsCaptions)
+{
+    TempFolder folder;
+    folder.Write("Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+
+    const CliResult result = RunCli({"info", "Crossing.mac"}, folder.Path());
+
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, CrossingAsText);
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(Info, ShowsEnvelopeAndFilmTestOnlyForANonFilm)
+{
+    TempFolder folder;
+    folder.Write("notes.txt", "Shopping list: eggs, milk, flour, sugar and a good many more things");
+
+    const CliResult result = RunCli({"info", "notes.txt"}, folder.Path());
+
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, "notes.txt\n      Envelope: bare\n          Film: no\n");
+}
+
+TEST(Info, AddsANoteWhenAPlayerNameWasMasked)
+{
+    TempFolder folder;
+    const std::string film =
+        FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "Duel").PutByte(141, 1).Put(172, "Ren\xE9").Bytes();
+    folder.Write("duel", film);
+
+    const CliResult result = RunCli({"info", "duel"}, folder.Path());
+
+    EXPECT_NE(result.out.find("  Player Names: Ren-\n"
+                              "Extended characters in the player names are shown as dashes.\n"),
+              std::string::npos)
+        << result.out;
+}
+
+// A film's texts and file names come from outside: printed raw, an escape sequence would drive the
+// terminal and a line break would forge a field.
+TEST(Info, ShowsControlCharactersInFilmTextsAsReplacementCharacters)
+{
+    TempFolder folder;
+    const std::string film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "X\x1B]0;owned\x07\nMap: Fake").Bytes();
+    folder.Write("trap", film);
+
+    const CliResult result = RunCli({"info", "trap"}, folder.Path());
+
+    EXPECT_NE(result.out.find("Name: X\xEF\xBF\xBD]0;owned\xEF\xBF\xBD\xEF\xBF\xBDMap: Fake\n"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.out.find('\x1B'), std::string::npos);
+}
+
+TEST(Info, ReportsAnUnreadableFileAndGoesOn)
+{
+    TempFolder folder;
+    folder.Write("Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+
+    const CliResult result = RunCli({"info", "missing.mac", "Crossing.mac"}, folder.Path());
+
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, CrossingAsText);
+    EXPECT_EQ(result.err, "missing.mac: missing.mac was not found.\n");
+}
+
+TEST(InfoJson, GivesOneObjectPerFileWithExactlyTheAgreedKeys)
+{
+    TempFolder folder;
+    folder.Write("Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    folder.Write("Crossing", NetgameFilm(FilmEnvelope::Bare));
+
+    const CliResult result = RunCli({"info", "--json", "Crossing.mac", "Crossing"}, folder.Path());
+
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const auto objects = JsonLines(result.out);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0], nlohmann::ordered_json({
+                              {"file", "Crossing.mac"},
+                              {"envelope", "macbinary"},
+                              {"is_film", true},
+                              {"has_extended_characters", false},
+                              {"name", "Crossing"},
+                              {"macbinary_name", "Crossing.mac"},
+                              {"map", "Crow's Bridge"},
+                              {"netgame_type", "Capture the Flag"},
+                              {"players", "2"},
+                              {"difficulty", "Heroic"},
+                              {"teams", "Enabled"},
+                              {"veterans", "Enabled"},
+                              {"player_names", "Alice, Bob"},
+                          }));
+    EXPECT_EQ(objects[1]["envelope"], "bare");
+    EXPECT_EQ(objects[1]["macbinary_name"], "N/A");
+}
+
+TEST(InfoJson, GivesEmptyTextsForANonFilm)
+{
+    TempFolder folder;
+    folder.Write("blank.mac", MacBinaryPattern(500));
+
+    const CliResult result = RunCli({"info", "--json", "blank.mac"}, folder.Path());
+
+    const auto objects = JsonLines(result.out);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]["envelope"], "macbinary");
+    EXPECT_EQ(objects[0]["is_film"], false);
+    for (const char* key : {"name", "macbinary_name", "map", "netgame_type", "players", "difficulty", "teams",
+                            "veterans", "player_names"})
+        EXPECT_EQ(objects[0][key], "") << key;
+}
+
+// Film texts are 8-bit: shown by the program's text rule, and escaped as JSON needs.
+TEST(InfoJson, ConvertsEightBitTextsAndEscapesWhatJsonNeeds)
+{
+    TempFolder folder;
+    const std::string film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "Caf\xE9 \"1\\2\"\n")
+                                 .PutByte(141, 1)
+                                 .Put(172, "Zo\xEB")
+                                 .Bytes();
+    folder.Write("caf\xE9.film", film);
+
+    const CliResult result = RunCli({"info", "--json", "caf\xE9.film"}, folder.Path());
+
+    const auto objects = JsonLines(result.out);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]["file"], "caf\xC3\xA9.film");
+    EXPECT_EQ(objects[0]["name"], "Caf\xC3\xA9 \"1\\2\"\n");
+    EXPECT_EQ(objects[0]["player_names"], "Zo-");
+    EXPECT_EQ(objects[0]["has_extended_characters"], true);
+}
+
+TEST(InfoJson, GivesAnErrorObjectForAFileThatCannotBeReadAndGoesOn)
+{
+    TempFolder folder;
+    folder.Write("Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    std::filesystem::create_directory(folder.Path() / "folder.mac");
+
+    const CliResult result = RunCli({"info", "--json", "missing.mac", "folder.mac", "Crossing.mac"}, folder.Path());
+
+    EXPECT_EQ(result.exitStatus, 2);
+    const auto objects = JsonLines(result.out);
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0], nlohmann::ordered_json({{"file", "missing.mac"}, {"error", "missing.mac was not found."}}));
+    EXPECT_EQ(objects[1]["file"], "folder.mac");
+    EXPECT_TRUE(objects[1]["error"].is_string());
+    EXPECT_EQ(objects[1].size(), 2u);
+    EXPECT_EQ(objects[2]["name"], "Crossing");
+}
