@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Resources {
@@ -47,6 +48,13 @@ struct VersionInfo {
     std::uint16_t fileVersion[4];
     std::uint16_t productVersion[4];
     std::vector<std::pair<std::string, std::string>> strings;  // "CompanyName" -> "Quorbel Software", ...
+    std::uint32_t fileFlagsMask = 0;
+    std::uint32_t fileFlags = 0;
+    std::uint32_t fileOS = 0;       // 4: 32-bit Windows
+    std::uint32_t fileType = 0;     // 1: an application
+    std::uint32_t fileSubtype = 0;
+    std::uint16_t language = 0;     // of the strings, from the Translation entry: 0x409 US English
+    std::uint16_t codePage = 0;     // 1200: Unicode
 };
 const VersionInfo& Version();
 
