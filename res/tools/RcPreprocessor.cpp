@@ -28,6 +28,18 @@ std::string_view TakeWord(std::string_view& s)
     return word;
 }
 
+// Whether the line is blank or a comment; C++ in a header is not ours to read.
+bool LexesToNothing(Lexer& lexer, std::string_view line, const SourceLocation& where)
+{
+    std::vector<Token> tokens;
+    try {
+        lexer.Lex(line, where, tokens);
+    } catch (const Error&) {
+        return false;
+    }
+    return tokens.empty();
+}
+
 class Preprocessor {
 public:
     explicit Preprocessor(const std::vector<fs::path>& includeDirs) : includeDirs_(includeDirs) {}
@@ -51,9 +63,12 @@ public:
                 continue;
             }
             std::vector<Token> tokens;
+            if (isHeader) {
+                if (!LexesToNothing(lexer, line, where))
+                    throw Error(where, "a header included by a resource script may hold only #define, #include and #pragma once");
+                continue;
+            }
             lexer.Lex(line, where, tokens);
-            if (isHeader && !tokens.empty())
-                throw Error(where, "a header included by a resource script may hold only #define, #include and #pragma once");
             for (const Token& token : tokens) result.macros.Expand(token, result.tokens);
         }
         if (lexer.InBlockComment()) throw Error(where, "comment is not closed at the end of the file");
