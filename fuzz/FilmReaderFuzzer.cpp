@@ -1,4 +1,5 @@
 // Feeds arbitrary bytes to the film reader, and to the conversion when they classify as MacBinary.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
