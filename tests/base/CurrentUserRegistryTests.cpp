@@ -1,0 +1,230 @@
+#include "NamedCase.h"
+#include "RegistryFixture.h"
+#include "RegistryTesting.h"
+
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+const char* const kSettings = "Software\\Quorbel Software\\Reelwright\\Settings";
+
+using CurrentUserRegistry = RegistryFixture;
+
+TEST_F(CurrentUserRegistry, AFreshStoreCreatesTheKeysAndWritesThemInExportForm)
+{
+    HKEY key = nullptr;
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
+                              nullptr, &key, &disposition), ERROR_SUCCESS);
+    EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+    RegCloseKey(key);
+
+    EXPECT_EQ(ReadBytes(StoreFile()),
+              "Windows Registry Editor Version 5.00\n\n"
+              "[HKEY_CURRENT_USER\\Software]\n\n"
+              "[HKEY_CURRENT_USER\\Software\\Quorbel Software]\n\n"
+              "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright]\n\n"
+              "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright\\Settings]\n\n");
+
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\quorbel software\\Reelwright\\Settings", 0, nullptr,
+                              REG_OPTION_NON_VOLATILE, KEY_READ, nullptr, &key, &disposition), ERROR_SUCCESS);
+    EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+    RegCloseKey(key);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Quorbel Software\\Other", 0, KEY_READ, &key),
+              ERROR_FILE_NOT_FOUND);
+}
+
+struct StoredValueCase : NamedCase {
+    const char* name;
+    DWORD type;
+    std::string bytes;
+    const char* line; // as it stands in the file
+};
+
+class StoredValueTest : public RegistryFixture, public testing::WithParamInterface<StoredValueCase> {};
+
+TEST_P(StoredValueTest, ComesBackFromTheFileAsItWasStored)
+{
+    const StoredValueCase& c = GetParam();
+    const HKEY key = Key(kSettings);
+    ASSERT_EQ(RegSetValueExA(key, c.name, 0, c.type, reinterpret_cast<const BYTE*>(c.bytes.data()),
+                             static_cast<DWORD>(c.bytes.size())), ERROR_SUCCESS);
+
+    EXPECT_NE(ReadBytes(StoreFile()).find("]\n"s + c.line + "\n"), std::string::npos) << ReadBytes(StoreFile());
+    EXPECT_EQ(Value(key, c.name), std::pair(c.type, c.bytes));
+    RegCloseKey(key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredValueTest, testing::Values(
+    StoredValueCase{"dword", "Extended Character Warning", REG_DWORD, "\x0a\0\0\0"s,
+                    "\"Extended Character Warning\"=dword:0000000a"},
+    StoredValueCase{"dword minus one", "n", REG_DWORD, "\xff\xff\xff\xff", "\"n\"=dword:ffffffff"},
+    StoredValueCase{"text with escapes", "a \"name\"", REG_SZ, "C:\\films \"x\"\0"s,
+                    "\"a \\\"name\\\"\"=\"C:\\\\films \\\"x\\\"\""},
+    StoredValueCase{"UTF-8 text", "n", REG_SZ, "caf\xC3\xA9\0"s, "\"n\"=\"caf\xC3\xA9\""},
+    StoredValueCase{"default value", "", REG_SZ, "htmlfile\0"s, "@=\"htmlfile\""},
+    StoredValueCase{"text that is not UTF-8", "n", REG_SZ, "caf\xE9\0"s, "\"n\"=hex(1):63,61,66,e9,00"},
+    StoredValueCase{"text of two lines", "n", REG_SZ, "a\nb\0"s, "\"n\"=hex(1):61,0a,62,00"},
+    StoredValueCase{"text without its zero", "n", REG_SZ, "ab", "\"n\"=hex(1):61,62"},
+    StoredValueCase{"short dword", "n", REG_DWORD, "\x01\x02", "\"n\"=hex(4):01,02"},
+    StoredValueCase{"binary", "n", REG_BINARY, "\x00\xff\x10"s, "\"n\"=hex:00,ff,10"},
+    StoredValueCase{"empty binary", "n", REG_BINARY, "", "\"n\"=hex:"},
+    StoredValueCase{"other type", "n", 0x2b, "\x01", "\"n\"=hex(2b):01"}), CaseName());
+
+TEST_F(CurrentUserRegistry, QueryValueKeepsTheWin32Contract)
+{
+    const HKEY key = Key(kSettings);
+    ASSERT_EQ(RegSetValueExA(key, "Text", 0, REG_SZ, reinterpret_cast<const BYTE*>("hello"), 6), ERROR_SUCCESS);
+
+    DWORD type = 0, size = 0;
+    EXPECT_EQ(RegQueryValueExA(key, "text", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_SZ);
+    EXPECT_EQ(size, 6u);
+
+    char small[4] = {'x', 'x', 'x', 'x'};
+    size = sizeof small;
+    EXPECT_EQ(RegQueryValueExA(key, "Text", nullptr, nullptr, reinterpret_cast<BYTE*>(small), &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, 6u);
+    EXPECT_EQ(std::string(small, 4), "xxxx");
+
+    EXPECT_EQ(RegQueryValueExA(key, "Missing", nullptr, &type, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegQueryValueExA(key, nullptr, nullptr, &type, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    RegCloseKey(key);
+}
+
+TEST_F(CurrentUserRegistry, HandlesGrantOnlyTheirAccessAndDieWhenClosed)
+{
+    const HKEY created = Key(kSettings);
+    RegCloseKey(created);
+    const HKEY readOnly = Key(kSettings, KEY_QUERY_VALUE, false);
+    const DWORD one = 1;
+    EXPECT_EQ(RegSetValueExA(readOnly, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4), ERROR_ACCESS_DENIED);
+    HKEY below = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(readOnly, "Below", 0, nullptr, 0, KEY_READ, nullptr, &below, nullptr),
+              ERROR_ACCESS_DENIED);
+
+    EXPECT_EQ(RegCloseKey(readOnly), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(readOnly), ERROR_INVALID_HANDLE);
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExA(readOnly, "n", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegCloseKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
+}
+
+TEST_F(CurrentUserRegistry, RefusesNamesTheFileCannotHold)
+{
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\\\Twice", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr), ERROR_BAD_PATHNAME);
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Line\nBreak", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &key, nullptr), ERROR_INVALID_PARAMETER);
+    key = Key(kSettings);
+    const DWORD one = 1;
+    EXPECT_EQ(RegSetValueExA(key, "caf\xE9", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4),
+              ERROR_INVALID_PARAMETER);
+    RegCloseKey(key);
+    EXPECT_EQ(Value(Key(kSettings, KEY_READ, false), "caf\xE9"), std::nullopt);
+}
+
+TEST_F(CurrentUserRegistry, ReadsAFileWrittenByHand)
+{
+    WriteBytes(StoreFile(),
+               "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
+               "; settings kept by hand\r\n"
+               "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright\\Settings]\r\n"
+               "\"Extended Character Warning\"=dword:2\r\n"
+               "\"Blob\"=hex:01,02,\\\r\n"
+               "  03\r\n");
+    const HKEY key = Key(kSettings, KEY_READ, false);
+    EXPECT_EQ(Value(key, "extended character warning"), std::pair(REG_DWORD, "\x02\0\0\0"s));
+    EXPECT_EQ(Value(key, "Blob"), std::pair(REG_BINARY, "\x01\x02\x03"s));
+    RegCloseKey(key);
+    EXPECT_EQ(RegCloseKey(Key("Software", KEY_READ, false)), ERROR_SUCCESS); // a key above one written
+}
+
+struct DamagedStoreCase : NamedCase {
+    std::function<void(const fs::path&)> make;
+};
+
+class DamagedStoreTest : public RegistryFixture, public testing::WithParamInterface<DamagedStoreCase> {};
+
+TEST_P(DamagedStoreTest, ReadsAsEmptyIsSetAsideAndGivesWayToAFreshFile)
+{
+    GetParam().make(StoreFile());
+    const std::string damaged = fs::is_regular_file(StoreFile()) ? ReadBytes(StoreFile()) : "";
+
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    const std::vector<std::string> names = StoreFolderNames();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].starts_with("user.reg.damaged-")) << names[0];
+    if (!damaged.empty()) {
+        EXPECT_EQ(ReadBytes(StoreFile().parent_path() / names[0]), damaged);
+    }
+
+    key = Key(kSettings);
+    const DWORD zero = 0;
+    EXPECT_EQ(RegSetValueExA(key, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&zero), 4), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(StoreFolderNames().size(), 2u);
+    EXPECT_NE(ReadBytes(StoreFile()).find("\"n\"=dword:00000000"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreTest, testing::Values(
+    DamagedStoreCase{"not a registry file", [](const fs::path& f) { WriteBytes(f, "\x89PNG\r\n"); }},
+    DamagedStoreCase{"another root", [](const fs::path& f) {
+        WriteBytes(f, "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\Software]\n");
+    }},
+    DamagedStoreCase{"a value outside any key", [](const fs::path& f) {
+        WriteBytes(f, "Windows Registry Editor Version 5.00\n\"n\"=dword:00000001\n");
+    }},
+    DamagedStoreCase{"a broken value", [](const fs::path& f) {
+        WriteBytes(f, "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"n\"=dword:1234567890\n");
+    }},
+    DamagedStoreCase{"an unknown escape", [](const fs::path& f) {
+        WriteBytes(f, "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"n\"=\"a\\tb\"\n");
+    }},
+    DamagedStoreCase{"a FIFO", [](const fs::path& f) {
+        fs::create_directories(f.parent_path());
+        mkfifo(f.c_str(), 0600);
+    }},
+    DamagedStoreCase{"a folder", [](const fs::path& f) { fs::create_directories(f); }}), CaseName());
+
+TEST_F(CurrentUserRegistry, RewritesAtomicallyLeavingNoTemporaryFile)
+{
+    const HKEY key = Key(kSettings);
+    for (DWORD value = 0; value < 5; ++value)
+        ASSERT_EQ(RegSetValueExA(key, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 4), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(StoreFolderNames(), std::vector<std::string>{"user.reg"});
+    EXPECT_NE(ReadBytes(StoreFile()).find("\"n\"=dword:00000004\n"), std::string::npos);
+    struct stat status {};
+    ASSERT_EQ(stat(StoreFile().parent_path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
+TEST_F(CurrentUserRegistry, AStoreThatCannotBeMadeFailsWithoutHarm)
+{
+    WriteBytes(Folder() / "reelwright", "a file where the folder should be");
+    HKEY key = nullptr;
+    EXPECT_NE(RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kSettings, 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(ReadBytes(Folder() / "reelwright"), "a file where the folder should be");
+}
+
+TEST_F(CurrentUserRegistry, TestsCanKeepTheStoreInAFileOfTheirOwn)
+{
+    const fs::path own = Folder() / "elsewhere" / "own.reg";
+    SetCurrentUserStoreForTesting(own);
+    const HKEY key = Key(kSettings);
+    RegCloseKey(key);
+    SetCurrentUserStoreForTesting({});
+    EXPECT_NE(ReadBytes(own).find("[HKEY_CURRENT_USER\\Software]"), std::string::npos);
+    EXPECT_FALSE(fs::exists(StoreFile()));
+}
+
+} // namespace
