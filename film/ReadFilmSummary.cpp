@@ -42,7 +42,7 @@ const char* FlagText(std::uint8_t flags, std::uint8_t flag)
     return (flags & flag) != 0 ? "Enabled" : "Disabled";
 }
 
-// Reads the fields in the game's order and reports every text as it is set, so that what was decoded
+// Reads the fields in one fixed order and reports every text as it is set, so that what was decoded
 // before a file error stays in the summary (and on screen).
 class SummaryDecoder {
 public:

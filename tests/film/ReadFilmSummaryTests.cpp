@@ -252,3 +252,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.Label; });
 
 }  // namespace
+
+namespace {
+
+TEST(ExtendedCharacterWarningTest, IsTheProgramsText)
+{
+    EXPECT_STREQ(ExtendedCharacterWarning,
+                 "The player names in this file contain extended characters.\nExtended characters will be viewed as "
+                 "dashes.\n\nNOTE: This does not affect the final output of the film.\nAll extended characters will "
+                 "remain as they are in the original file.\n\nTo disable this warning, uncheck Character Warning.");
+}
+
+}  // namespace
