@@ -251,10 +251,6 @@ INSTANTIATE_TEST_SUITE_P(
                       {{SummaryText::Players, "127"}, {SummaryText::PlayerNames, Repeated(", ", 126)}}}),
     [](const auto& info) { return info.param.Label; });
 
-}  // namespace
-
-namespace {
-
 TEST(ExtendedCharacterWarningTest, IsTheProgramsText)
 {
     EXPECT_STREQ(ExtendedCharacterWarning,
