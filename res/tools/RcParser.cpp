@@ -52,29 +52,10 @@ const std::vector<ControlStatement>& ControlStatements()
     return statements;
 }
 
-class Parser {
+// Reads tokens and the constant expressions made of them.
+class TokenReader {
 public:
-    Parser(const std::vector<Token>& tokens, const MacroTable& macros, const fs::path& scriptDir, CompiledScript& out)
-        : tokens_(tokens), macros_(macros), scriptDir_(scriptDir), out_(out) {}
-
-    void Script()
-    {
-        while (!AtEnd()) {
-            if (PeekWord("STRINGTABLE")) {
-                Next();
-                StringTable();
-                continue;
-            }
-            const int id = Integer("resource number", 1, 0xFFFF);
-            const Token& type = Next();
-            if (IsWord(type, "DIALOG") || IsWord(type, "DIALOGEX")) Dialog(id, IsWord(type, "DIALOGEX"), type.where);
-            else if (IsWord(type, "ICON")) Binary(Resources::Type::Icon, id, type.where);
-            else if (IsWord(type, "CURSOR")) Binary(Resources::Type::Cursor, id, type.where);
-            else if (IsWord(type, "BITMAP")) Binary(Resources::Type::Bitmap, id, type.where);
-            else if (IsWord(type, "VERSIONINFO")) Version(id, type.where);
-            else throw Error(type.where, "unsupported resource type " + Describe(type));
-        }
-    }
+    explicit TokenReader(const std::vector<Token>& tokens) : tokens_(tokens) {}
 
     // Terms joined by '|', applied from left to right to `value`: a term sets its bits, NOT x clears x's.
     std::uint32_t Expression(std::uint32_t value)
@@ -93,7 +74,7 @@ public:
 
     bool AtEnd() const { return pos_ >= tokens_.size(); }
 
-private:
+protected:
     static bool IsWord(const Token& token, std::string_view word)
     {
         return token.kind == Token::Kind::Identifier && SameWord(token.text, word);
@@ -159,6 +140,37 @@ private:
                                    std::to_string(min) + " to " + std::to_string(max));
         return int(value);
     }
+
+private:
+    const std::vector<Token>& tokens_;
+    std::size_t pos_ = 0;
+};
+
+class Parser : private TokenReader {
+public:
+    Parser(const std::vector<Token>& tokens, const MacroTable& macros, const fs::path& scriptDir, CompiledScript& out)
+        : TokenReader(tokens), macros_(macros), scriptDir_(scriptDir), out_(out) {}
+
+    void Script()
+    {
+        while (!AtEnd()) {
+            if (PeekWord("STRINGTABLE")) {
+                Next();
+                StringTable();
+                continue;
+            }
+            const int id = Integer("resource number", 1, 0xFFFF);
+            const Token& type = Next();
+            if (IsWord(type, "DIALOG") || IsWord(type, "DIALOGEX")) Dialog(id, IsWord(type, "DIALOGEX"), type.where);
+            else if (IsWord(type, "ICON")) Binary(Resources::Type::Icon, id, type.where);
+            else if (IsWord(type, "CURSOR")) Binary(Resources::Type::Cursor, id, type.where);
+            else if (IsWord(type, "BITMAP")) Binary(Resources::Type::Bitmap, id, type.where);
+            else if (IsWord(type, "VERSIONINFO")) Version(id, type.where);
+            else throw Error(type.where, "unsupported resource type " + Describe(type));
+        }
+    }
+
+private:
     int Coordinate() { return Integer("dialog coordinate", -32768, 32767); }
 
     // A style name's value, for the defaults that control statements add.
@@ -168,8 +180,7 @@ private:
         macros_.Expand(Token{Token::Kind::Identifier, std::string(name), 0, where}, expansion);
         if (expansion.size() == 1 && expansion[0].kind == Token::Kind::Identifier && expansion[0].text == name)
             throw Error(where, std::string(name) + " is not defined; the script must include WinStyles.h");
-        CompiledScript unused;
-        Parser value(expansion, macros_, scriptDir_, unused);
+        TokenReader value(expansion);
         const std::uint32_t result = value.Expression(0);
         if (!value.AtEnd()) throw Error(where, "the value of " + std::string(name) + " is not a constant expression");
         return result;
@@ -429,11 +440,9 @@ private:
         ExpectWord("END");
     }
 
-    const std::vector<Token>& tokens_;
     const MacroTable& macros_;
     const fs::path& scriptDir_;
     CompiledScript& out_;
-    std::size_t pos_ = 0;
 };
 
 }  // namespace
