@@ -2,8 +2,13 @@
 #include "RegistryFixture.h"
 #include "RegistryTesting.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +209,25 @@ TEST_F(CurrentUserRegistry, RewritesAtomicallyLeavingNoTemporaryFile)
     struct stat status {};
     ASSERT_EQ(stat(StoreFile().parent_path().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
+TEST_F(CurrentUserRegistry, WaitsForAnotherProgramsChangeAndGivesUpWithoutHarm)
+{
+    const HKEY key = Key(kSettings);
+    const std::string before = ReadBytes(StoreFile());
+    const int other = open(StoreFile().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    const DWORD one = 1;
+    EXPECT_EQ(RegSetValueExA(key, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4), ERROR_LOCK_VIOLATION);
+    EXPECT_EQ(ReadBytes(StoreFile()), before);
+
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        close(other);
+    });
+    EXPECT_EQ(RegSetValueExA(key, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4), ERROR_SUCCESS);
+    release.join();
+    RegCloseKey(key);
 }
 
 TEST_F(CurrentUserRegistry, AStoreThatCannotBeMadeFailsWithoutHarm)

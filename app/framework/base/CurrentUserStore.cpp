@@ -34,8 +34,8 @@ public:
         if (m_fd != -1)
             close(m_fd);
     }
-    Descriptor(Descriptor&& other) noexcept : m_fd(other.release()) {}
-    Descriptor& operator=(Descriptor&&) = delete;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return m_fd; }
     int release() { return std::exchange(m_fd, -1); }
 
@@ -55,20 +55,30 @@ bool MakeFolder(const fs::path& folder)
     return fs::is_directory(folder);
 }
 
-// Holds an exclusive lock on the store's folder; waits a little for another program to finish with it.
-Descriptor LockFolder(const fs::path& folder)
-{
-    Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() == -1)
-        return fd;
-    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
-    while (flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > giveUp)
-            return Descriptor(-1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// An exclusive lock on the store's folder while it lives, waiting a little for another program to finish
+// with it. Where the file system has no such locks, the store goes on without one: only a lock that stays
+// held elsewhere counts as a failure.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) : m_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+        while (m_fd.get() != -1 && flock(m_fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            if (std::chrono::steady_clock::now() > giveUp) {
+                m_busy = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
-    return fd;
-}
+    bool Busy() const { return m_busy; }
+
+private:
+    Descriptor m_fd;
+    bool m_busy = false;
+};
 
 // The text of the store, nullopt when it cannot be read whole as a regular file of sensible size.
 std::optional<std::string> ReadText(const fs::path& file, bool& missing)
@@ -171,8 +181,8 @@ RegistryHive CurrentUserStore::Read() const
 {
     if (m_file.empty() || !fs::is_directory(m_file.parent_path()))
         return {};
-    const Descriptor lock = LockFolder(m_file.parent_path());
-    if (lock.get() == -1)
+    const FolderLock lock(m_file.parent_path());
+    if (lock.Busy())
         return {};
     return ReadLocked().hive;
 }
@@ -181,8 +191,8 @@ LONG CurrentUserStore::Change(const std::function<bool(RegistryHive&)>& change) 
 {
     if (m_file.empty() || !MakeFolder(m_file.parent_path()))
         return ERROR_PATH_NOT_FOUND;
-    const Descriptor lock = LockFolder(m_file.parent_path());
-    if (lock.get() == -1)
+    const FolderLock lock(m_file.parent_path());
+    if (lock.Busy())
         return ERROR_LOCK_VIOLATION;
     Contents contents = ReadLocked();
     if (contents.damagedInPlace)

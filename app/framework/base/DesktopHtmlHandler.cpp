@@ -23,6 +23,9 @@ std::string_view Trimmed(std::string_view text)
 // The value of `key` in `group` of a desktop-entry style file (mimeapps.list, *.desktop).
 std::optional<std::string> ReadEntry(const fs::path& file, std::string_view group, std::string_view key)
 {
+    std::error_code failed;
+    if (!fs::is_regular_file(file, failed)) // a FIFO would never answer
+        return std::nullopt;
     std::ifstream in(file);
     std::string line;
     bool inGroup = false;
