@@ -52,7 +52,8 @@ bool MakeFolder(const fs::path& folder)
         if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
             return false;
     }
-    return fs::is_directory(folder);
+    std::error_code failed;
+    return fs::is_directory(folder, failed);
 }
 
 // An exclusive lock on the store's folder while it lives, waiting a little for another program to finish
@@ -80,11 +81,20 @@ private:
     bool m_busy = false;
 };
 
-// The text of the store, nullopt when it cannot be read whole as a regular file of sensible size.
-std::optional<std::string> ReadText(const fs::path& file, bool& missing)
+enum class Presence { Missing, OutOfResources, There };
+
+// The text of the store, nullopt when it is not there or cannot be read whole as a regular file of
+// sensible size.
+std::optional<std::string> ReadText(const fs::path& file, Presence& presence)
 {
     Descriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    missing = fd.get() == -1 && errno == ENOENT;
+    const int openError = fd.get() == -1 ? errno : 0;
+    if (openError == ENOENT)
+        presence = Presence::Missing;
+    else if (openError == EMFILE || openError == ENFILE || openError == ENOMEM)
+        presence = Presence::OutOfResources;
+    else
+        presence = Presence::There;
     struct stat status {};
     if (fd.get() == -1 || fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestStore)
         return std::nullopt;
@@ -156,7 +166,9 @@ bool ReplaceAtomically(const fs::path& file, const std::string& text)
 
 struct CurrentUserStore::Contents {
     RegistryHive hive;
-    bool damagedInPlace = false; // a damaged file that could not be set aside: it must not be overwritten
+    // False when the file could not be read for want of resources, or was damaged and could not be set
+    // aside: writing would then replace what it holds.
+    bool writable = true;
 };
 
 fs::path CurrentUserStore::DefaultFile()
@@ -167,19 +179,22 @@ fs::path CurrentUserStore::DefaultFile()
 
 CurrentUserStore::Contents CurrentUserStore::ReadLocked() const
 {
-    bool missing = false;
-    const std::optional<std::string> text = ReadText(m_file, missing);
-    if (missing || (text && text->empty()))
+    Presence presence = Presence::Missing;
+    const std::optional<std::string> text = ReadText(m_file, presence);
+    if (presence == Presence::Missing || (text && text->empty()))
         return {};
+    if (presence == Presence::OutOfResources)
+        return {RegistryHive(), false};
     if (text)
         if (std::optional<RegistryHive> hive = ParseRegistryExport(*text, kRootName))
             return {std::move(*hive)};
-    return {RegistryHive(), !SetAside(m_file)};
+    return {RegistryHive(), SetAside(m_file)};
 }
 
 RegistryHive CurrentUserStore::Read() const
 {
-    if (m_file.empty() || !fs::is_directory(m_file.parent_path()))
+    std::error_code failed;
+    if (m_file.empty() || !fs::is_directory(m_file.parent_path(), failed))
         return {};
     const FolderLock lock(m_file.parent_path());
     if (lock.Busy())
@@ -195,7 +210,7 @@ LONG CurrentUserStore::Change(const std::function<bool(RegistryHive&)>& change) 
     if (lock.Busy())
         return ERROR_LOCK_VIOLATION;
     Contents contents = ReadLocked();
-    if (contents.damagedInPlace)
+    if (!contents.writable)
         return ERROR_REGISTRY_IO_FAILED;
     if (!change(contents.hive))
         return ERROR_SUCCESS;
