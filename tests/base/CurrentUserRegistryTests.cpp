@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -227,6 +228,27 @@ TEST_F(CurrentUserRegistry, WaitsForAnotherProgramsChangeAndGivesUpWithoutHarm)
     });
     EXPECT_EQ(RegSetValueExA(key, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4), ERROR_SUCCESS);
     release.join();
+    RegCloseKey(key);
+}
+
+TEST_F(CurrentUserRegistry, RunningOutOfDescriptorsNeitherSetsAsideNorOverwritesTheStore)
+{
+    const HKEY key = Key(kSettings);
+    const DWORD one = 1, two = 2;
+    ASSERT_EQ(RegSetValueExA(key, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4), ERROR_SUCCESS);
+    const std::string before = ReadBytes(StoreFile());
+
+    rlimit saved {};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit none = saved;
+    none.rlim_cur = 3; // stdin, stdout and stderr are open already
+    setrlimit(RLIMIT_NOFILE, &none);
+    const LONG status = RegSetValueExA(key, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&two), 4);
+    setrlimit(RLIMIT_NOFILE, &saved);
+
+    EXPECT_NE(status, ERROR_SUCCESS);
+    EXPECT_EQ(ReadBytes(StoreFile()), before);
+    EXPECT_EQ(StoreFolderNames(), std::vector<std::string>{"user.reg"});
     RegCloseKey(key);
 }
 
