@@ -1,0 +1,65 @@
+#include "AboutDialog.h"
+
+#include "ReelwrightWebAddress.h"
+#include "resource.h"
+
+namespace {
+
+constexpr COLORREF kVisitedRed = RGB(255, 0, 0);
+constexpr POINT kLogoPosition{13, 13};
+// More than the logo's 108 pixels; the copy takes only what the bitmap holds.
+constexpr SIZE kLogoCopyExtent{180, 180};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CAboutDialog, CDialog)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+CAboutDialog::CAboutDialog() : CDialog(IDD_ABOUT) {}
+
+CAboutDialog::~CAboutDialog() = default;
+
+void CAboutDialog::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_WEB_LINK, m_link);
+}
+
+BOOL CAboutDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    m_link.SetAddress(REELWRIGHT_WEB_ADDRESS);
+    m_link.SetLinkColors(m_link.GetUnvisitedColor(), kVisitedRed);
+    m_link.SetUnderlined(FALSE);
+    m_link.SetHoverCursor(LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDC_LINK_CURSOR)));
+    return TRUE;
+}
+
+void CAboutDialog::OnPaint()
+{
+    // Declared in this order so that they go in the reverse one: palette, bitmap, memory context, paint.
+    CPaintDC paintDC(this);
+    CDC memoryDC;
+    memoryDC.CreateCompatibleDC(&paintDC);
+    CBitmap logo;
+    CPalette palette;
+    if (!LoadBitmapWithPalette(MAKEINTRESOURCE(IDB_LOGO), logo, palette))
+        return;  // nothing of the logo to draw
+
+    CBitmap* keptBitmap = memoryDC.SelectObject(&logo);
+    CPalette* keptPalette = nullptr;
+    if ((paintDC.GetDeviceCaps(RASTERCAPS) & RC_PALETTE) && palette.GetSafeHandle()) {
+        keptPalette = paintDC.SelectPalette(&palette, FALSE);
+        paintDC.RealizePalette();
+    }
+
+    paintDC.BitBlt(kLogoPosition.x, kLogoPosition.y, kLogoCopyExtent.cx, kLogoCopyExtent.cy, &memoryDC, 0, 0,
+                   SRCCOPY);
+
+    if (keptBitmap)
+        memoryDC.SelectObject(keptBitmap);
+    if (keptPalette)
+        paintDC.SelectPalette(keptPalette, FALSE);
+}
