@@ -8,10 +8,13 @@
 #include "FileErrorMessage.h"
 #include "FilmFileInFolder.h"
 #include "PathNames.h"
+#include "ReadAheadFilmFile.h"
 #include "TerminalText.h"
 #include "film/FilmConversion.h"
 
 namespace {
+constexpr std::size_t InputBlockSize = 64 * 1024;
+
 struct Outcome {
     ExitStatus status;
     std::string message;
@@ -51,10 +54,12 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
     if (output.name.size() > MaximumOutputNameLength)
         return Refused(output.name + ": " + ConversionMessage(ConversionResult::NameTooLong, output.name));
 
-    CFile input;
+    CFile inputFile;
     CFileException error;
-    if (!input.Open(inputPath.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary, &error))
+    if (!inputFile.Open(inputPath.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary, &error))
         throw error;
+    // The copy writes blocks of 1024 bytes; reading larger ones halves its system calls.
+    ReadAheadFilmFile input(inputFile, InputBlockSize);
     const FilmEnvelope envelope = ClassifyEnvelope(input);
     if (envelope != FilmEnvelope::MacBinary)
         return Refused(ConversionMessage(ConversionResult::NotMacBinary, output.name));

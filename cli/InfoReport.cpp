@@ -1,8 +1,7 @@
 #include "InfoReport.h"
 
 #include <array>
-#include <iomanip>
-#include <sstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -29,31 +28,35 @@ constexpr std::array<TextField, 9> TextFields{{
     {SummaryText::PlayerNames, "Player Names:", "player_names"},
 }};
 
-constexpr int CaptionWidth = 15;  // "MacBinary Name:", the longest; captions stand right-aligned as in the dialog
+constexpr std::size_t CaptionWidth = 15;  // "MacBinary Name:", the longest; captions stand right-aligned as in the dialog
 
-const char* const MaskedNamesNote = "Extended characters in the player names are shown as dashes.";
+const char* const MaskedNamesNote = "Extended characters in the player names are shown as dashes.\n";
 
 std::string TextOf(const FilmSummary& summary, SummaryText which) { return summary.Text(which).value_or(""); }
 
-void AddLine(std::ostringstream& lines, const char* caption, const std::string& value)
+void AddLine(std::string& lines, std::string_view caption, std::string_view value)
 {
-    lines << std::setw(CaptionWidth) << caption << ' ' << TerminalText(value) << '\n';
+    lines.append(CaptionWidth - caption.size(), ' ');
+    lines += caption;
+    lines += ' ';
+    lines += TerminalText(value);
+    lines += '\n';
 }
 }  // namespace
 
 std::string SummaryAsText(const std::string& path, const FilmSummary& summary)
 {
-    std::ostringstream lines;
-    lines << TerminalText(path) << '\n';
+    std::string lines = TerminalText(path);
+    lines += '\n';
     AddLine(lines, "Envelope:", summary.Envelope == FilmEnvelope::MacBinary ? "MacBinary" : "bare");
     AddLine(lines, "Film:", summary.IsFilm ? "yes" : "no");
     if (summary.IsFilm) {
         for (const TextField& field : TextFields)
             AddLine(lines, field.caption, TextOf(summary, field.which));
         if (summary.HasExtendedCharacters)
-            lines << MaskedNamesNote << '\n';
+            lines += MaskedNamesNote;
     }
-    return lines.str();
+    return lines;
 }
 
 std::string SummaryAsJson(const std::string& path, const FilmSummary& summary)

@@ -8,43 +8,33 @@ ReadAheadFilmFile::ReadAheadFilmFile(FilmFile& file, std::size_t blockSize) : m_
 
 bool ReadAheadFilmFile::IsOpen() const { return m_file.IsOpen(); }
 
-bool ReadAheadFilmFile::BlockHolds(std::uint64_t position) const
-{
-    // Past the end of a block that reached the end of the file there is nothing more to read.
-    return m_blockValid && position >= m_blockStart
-        && (position < m_blockStart + m_blockLength || m_blockReachesEnd);
-}
-
 void ReadAheadFilmFile::FillBlockAt(std::uint64_t position)
 {
-    m_blockValid = false;
-    m_file.SeekFromStart(position);
-    std::size_t length = 0;
-    // A short read need not mean the end; only a read that gets nothing does.
-    while (length < m_block.size()) {
-        const std::size_t got = m_file.Read(m_block.data() + length, m_block.size() - length);
-        if (got == 0)
-            break;
-        length += got;
+    m_blockLength = 0;
+    if (position != m_filePosition) {
+        m_file.SeekFromStart(position);
+        m_filePosition = position;
     }
     m_blockStart = position;
-    m_blockLength = length;
-    m_blockReachesEnd = length < m_block.size();
-    m_blockValid = true;
+    // One read: a short one need not mean the end, so only a read that gets nothing marks it.
+    m_blockLength = m_file.Read(m_block.data(), m_block.size());
+    m_filePosition += m_blockLength;
+    if (m_blockLength == 0)
+        m_nothingFrom = std::min(position, m_nothingFrom.value_or(position));
 }
 
 std::size_t ReadAheadFilmFile::Read(void* buffer, std::size_t count)
 {
     auto* out = static_cast<unsigned char*>(buffer);
     std::size_t delivered = 0;
-    while (delivered < count) {
-        if (!BlockHolds(m_position))
+    while (delivered < count && !(m_nothingFrom && m_position >= *m_nothingFrom)) {
+        if (m_position < m_blockStart || m_position >= m_blockStart + m_blockLength) {
             FillBlockAt(m_position);
-        const std::uint64_t blockEnd = m_blockStart + m_blockLength;
-        if (m_position >= blockEnd)
-            break;
+            if (m_blockLength == 0)
+                break;
+        }
         const std::size_t offset = static_cast<std::size_t>(m_position - m_blockStart);
-        const std::size_t n = std::min<std::uint64_t>(count - delivered, blockEnd - m_position);
+        const std::size_t n = std::min(count - delivered, m_blockLength - offset);
         std::memcpy(out + delivered, m_block.data() + offset, n);
         delivered += n;
         m_position += n;
@@ -60,8 +50,9 @@ void ReadAheadFilmFile::SeekFromCurrent(std::int64_t offset)
     if (offset < 0 && target > m_position) {
         // Before the start: the wrapped file decides; a real file raises its error, one that clamps is at 0.
         m_file.SeekFromStart(m_position);
+        m_filePosition = m_position;
         m_file.SeekFromCurrent(offset);
-        m_position = 0;
+        m_filePosition = m_position = 0;
         return;
     }
     m_position = target;
@@ -76,6 +67,6 @@ void ReadAheadFilmFile::CreateForWriting(const std::string&)
 
 void ReadAheadFilmFile::Close()
 {
-    m_blockValid = false;
+    m_blockLength = 0;
     m_file.Close();
 }

@@ -1,5 +1,7 @@
 #include "TerminalText.h"
 
+#include <algorithm>
+
 #include "AnsiText.h"
 
 namespace {
@@ -16,6 +18,9 @@ bool IsC1Control(std::string_view utf8, std::size_t at)
 
 std::string TerminalText(std::string_view bytes)
 {
+    // Most film texts and paths are plain printable ASCII, which every rule leaves as it is.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return std::string(bytes);
     const std::string utf8 = AnsiToUtf8(bytes);
     std::string printable;
     printable.reserve(utf8.size());

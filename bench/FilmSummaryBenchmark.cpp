@@ -1,0 +1,94 @@
+// Time to decode one film's header: in memory (the decoding alone), from an open file (the decoding and
+// its seeks and reads), and opening, decoding and closing a file as the command-line tool does for each
+// film. The file cases run straight on the file and through the read-ahead the tool uses.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "BenchFilms.h"
+#include "CFile.h"
+#include "ReadAheadFilmFile.h"
+#include "film/FilmSummary.h"
+#include "film/MemoryFilmFile.h"
+
+namespace {
+constexpr int Players = 8;
+constexpr std::size_t FilmLength = 4096;
+
+// A film written to a temporary file for the length of the run.
+class FilmOnDisk {
+public:
+    FilmOnDisk()
+    {
+        char pattern[] = "/tmp/reelwright-bench-XXXXXX";
+        const int fd = ::mkstemp(pattern);
+        ::close(fd);
+        m_path = pattern;
+        const std::string bytes = BenchFilm(FilmEnvelope::MacBinary, Players, FilmLength);
+        std::ofstream(m_path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    ~FilmOnDisk() { std::remove(m_path.c_str()); }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+const FilmOnDisk& Film()
+{
+    static const FilmOnDisk film;
+    return film;
+}
+
+void Summarise(FilmFile& file, bool readAhead)
+{
+    FilmSummary summary;
+    if (readAhead) {
+        ReadAheadFilmFile reader(file);
+        ReadFilmSummary(reader, summary);
+    } else {
+        ReadFilmSummary(file, summary);
+    }
+    benchmark::DoNotOptimize(summary);
+}
+
+void SummaryInMemory(benchmark::State& state)
+{
+    MemoryFilmFile file(BenchFilm(FilmEnvelope::MacBinary, Players, FilmLength));
+    for (auto _ : state) {
+        file.SeekFromStart(0);
+        Summarise(file, false);
+    }
+}
+
+void SummaryOfOpenFile(benchmark::State& state)
+{
+    CFile file;
+    if (!file.Open(Film().Path().c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary))
+        state.SkipWithError("cannot open the film");
+    for (auto _ : state) {
+        file.SeekFromStart(0);
+        Summarise(file, state.range(0) != 0);
+    }
+}
+
+void OpenSummariseAndClose(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CFile file;
+        if (!file.Open(Film().Path().c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary)) {
+            state.SkipWithError("cannot open the film");
+            break;
+        }
+        Summarise(file, state.range(0) != 0);
+    }
+}
+}  // namespace
+
+BENCHMARK(SummaryInMemory);
+BENCHMARK(SummaryOfOpenFile)->ArgName("readAhead")->Arg(0)->Arg(1);
+BENCHMARK(OpenSummariseAndClose)->ArgName("readAhead")->Arg(0)->Arg(1);
+BENCHMARK_MAIN();

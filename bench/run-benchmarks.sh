@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Measures the film reader and reelwright-cli against the system's own tools, on files made for the run:
+#   - ReadFilmSummary per film (Google Benchmark: in memory, on an open file, open-read-close);
+#   - `reelwright-cli info` over 10,000 films against `head -q -c 1024` over the same files;
+#   - `reelwright-cli convert` of a 256 MiB MacBinary file against `dd bs=1024 skip=128 iflag=skip_bytes`
+#     and `cp`;
+#   - peak memory (max RSS) of a 1 MiB and a 256 MiB conversion.
+# Usage: bench/run-benchmarks.sh [RUNS]   (hyperfine runs per command, default 10)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-10}
+
+packages=(
+  hyperfine          # timing the commands
+  time               # GNU time, for the peak memory
+  libbenchmark-dev   # the in-process benchmark
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+scripts/setup.sh
+
+cmake --preset bench -DREELWRIGHT_GUI=OFF >/dev/null
+cmake --build --preset bench --target reelwright-cli film_summary_benchmark make-bench-files >/dev/null
+cli=$PWD/build/bench/cli/reelwright-cli
+tools=$PWD/build/bench/bench
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$tools/make-bench-files" films "$work/films" 10000
+"$tools/make-bench-files" wrapped "$work/film-1M.mac" 1
+"$tools/make-bench-files" wrapped "$work/film-256M.mac" 256
+
+echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+
+echo
+echo "== ReadFilmSummary, one MacBinary film with 8 players"
+"$tools/film_summary_benchmark" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+
+echo
+echo "== info over 10,000 films (each command runs once over all of them)"
+cd "$work/films"
+hyperfine --warmup 2 --runs "$runs" --style basic \
+  "$cli info * >/dev/null" \
+  "$cli info --json * >/dev/null" \
+  "head -q -c 1024 * >/dev/null"
+
+echo
+echo "== Conversion of a 256 MiB MacBinary file (output file removed before each run)"
+cd "$work"
+hyperfine --warmup 1 --runs "$runs" --style basic --prepare "rm -f $work/out" \
+  "$cli convert $work/film-256M.mac -o $work/out" \
+  "dd if=$work/film-256M.mac of=$work/out bs=1024 skip=128 iflag=skip_bytes status=none" \
+  "cp $work/film-256M.mac $work/out"
+
+echo
+echo "== Peak memory (max RSS, KiB)"
+for size in 1M 256M; do
+  rm -f "$work/out"
+  rss=$(/usr/bin/time -f %M "$cli" convert "$work/film-$size.mac" -o "$work/out" 2>&1 >/dev/null)
+  rm -f "$work/out"
+  dd_rss=$(/usr/bin/time -f %M dd if="$work/film-$size.mac" of="$work/out" bs=1024 skip=128 iflag=skip_bytes \
+    status=none 2>&1)
+  echo "convert of a $size film: $rss KiB (dd: $dd_rss KiB)"
+done
