@@ -9,7 +9,7 @@ public:
     CMenu();
     CMenu(const CMenu&) = delete;
     CMenu& operator=(const CMenu&) = delete;
-    virtual ~CMenu();  // destroys a menu it owns
+    virtual ~CMenu();
 
     HMENU m_hMenu = nullptr;
     operator HMENU() const { return m_hMenu; }

@@ -1,0 +1,5 @@
+#include "CEdit.h"
+
+CEdit::CEdit() = default;
+
+CEdit::~CEdit() = default;

@@ -1,0 +1,68 @@
+#include "ModalLoops.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "CDialog.h"
+#include "CWinApp.h"
+#include "Dispatch.h"
+#include "UiTestSeams.h"
+#include "WindowRecord.h"
+
+namespace {
+
+std::vector<CDialog*> g_running;
+std::vector<std::function<void(HWND)>> g_nextModalActions;
+
+}  // namespace
+
+ModalScope::ModalScope(HWND owner, CDialog* dialog) : m_owner(owner), m_dialog(dialog)
+{
+    if (HWND__* window = Windows::Find(m_owner))
+        ++window->modalDisabled;
+    if (m_dialog)
+        g_running.push_back(m_dialog);
+}
+
+ModalScope::~ModalScope()
+{
+    if (m_dialog)
+        std::erase(g_running, m_dialog);
+    if (HWND__* window = Windows::Find(m_owner)) {
+        --window->modalDisabled;
+        if (window->widget && window->modalDisabled == 0)
+            window->widget->activateWindow();
+    }
+}
+
+HWND ActiveWindow()
+{
+    for (auto dialog = g_running.rbegin(); dialog != g_running.rend(); ++dialog) {
+        if ((*dialog)->m_hWnd)
+            return (*dialog)->m_hWnd;
+    }
+    CWnd* main = AfxGetMainWnd();
+    return main ? main->m_hWnd : nullptr;
+}
+
+const std::vector<CDialog*>& RunningDialogs()
+{
+    return g_running;
+}
+
+void RunNextModalActions(HWND dialog)
+{
+    auto actions = std::exchange(g_nextModalActions, {});
+    for (auto& action : actions) {
+        QTimer::singleShot(0, [action = std::move(action), dialog] {
+            if (Windows::Find(dialog))
+                RunGuarded([&] { action(dialog); });
+        });
+    }
+}
+
+void UiTest::AtNextModal(std::function<void(HWND)> action)
+{
+    g_nextModalActions.push_back(std::move(action));
+}
