@@ -17,7 +17,8 @@ struct MessageCase {
 TEST(FileErrorMessage, GivesTheTextForTheCauseWithTheFileOrAnUnnamedFile)
 {
     const MessageCase cases[] = {
-        {CFileException::fileNotFound, "/films/Game", "/films/Game was not found."},
+        {CFileException::fileNotFound, "/films/a name too long to sit in a string itself",
+         "/films/a name too long to sit in a string itself was not found."},
         {CFileException::fileNotFound, nullptr, "an unnamed file was not found."},
         {CFileException::accessDenied, "/films", "Access to /films was denied."},
         {CFileException::sharingViolation, "Game", "A sharing violation occurred while accessing Game."},
