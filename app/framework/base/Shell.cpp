@@ -9,6 +9,7 @@
 
 namespace {
 
+// xdg-open exits once it has handed the address on, so its status is worth a short wait.
 constexpr auto kVerdictWait = std::chrono::milliseconds(2000);
 constexpr INT kHandedOver = 42;
 constexpr UINT kStarted = 33;
@@ -90,6 +91,8 @@ UINT WinExec(LPCSTR commandLine, UINT)
     const std::vector<std::string> words = SplitWindowsCommandLine(commandLine ? commandLine : "");
     if (words.empty() || words.front().empty())
         return ERROR_FILE_NOT_FOUND;
-    const ProgramStart start = StartProgram(words, "", kVerdictWait);
+    // posix_spawnp reports a program that cannot be started at once; a browser that starts runs on, so
+    // there is no verdict worth waiting for.
+    const ProgramStart start = StartProgram(words, "", std::chrono::milliseconds(0));
     return start.outcome == ProgramStart::Outcome::NotStarted ? StartFailure(start.detail, words.front()) : kStarted;
 }
