@@ -51,8 +51,8 @@ int TakeOver(int fd, bool truncate)
         return errno;
     if (truncate && ftruncate(fd, 0) != 0)
         return errno;
-    const int descriptorFlags = fcntl(fd, F_GETFL);
-    if (descriptorFlags == -1 || fcntl(fd, F_SETFL, descriptorFlags & ~O_NONBLOCK) == -1)
+    // Of the status flags F_SETFL sets, the open asked for O_NONBLOCK alone: clearing them all clears it.
+    if (fcntl(fd, F_SETFL, 0) == -1)
         return errno;
     return 0;
 }
