@@ -42,7 +42,7 @@ INT_PTR CDialog::DoModal()
             QWidget* widget = Windows::WidgetOf(hWnd);
             widget->setWindowModality(Qt::ApplicationModal);
             widget->show();
-            widget->raise();
+            PlaceDialog(hWnd, *dialog);  // again, now that the frame is known
             widget->activateWindow();
             RunNextModalActions(hWnd);
             if (!modal.ended)

@@ -20,7 +20,8 @@ END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCSTR lpszAppName) : m_pszAppName(lpszAppName), m_hInstance(AfxGetInstanceHandle())
 {
-    g_app = this;
+    if (!g_app)
+        g_app = this;  // the first application object is the application
 }
 
 CWinApp::~CWinApp()

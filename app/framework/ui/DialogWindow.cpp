@@ -128,7 +128,10 @@ void PlaceDialog(HWND hWnd, const Resources::DialogTemplate& dialog)
     const QWidget* owner = Windows::WidgetOf(window->owner);
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    const QSize size = widget->frameGeometry().size();
+    // Before the window is shown its frame is not known yet: take the owner's, as Qt's own dialogs do.
+    const QSize frame = widget->isVisible() || !owner ? widget->frameGeometry().size() - widget->size()
+                                                      : owner->frameGeometry().size() - owner->size();
+    const QSize size = widget->size() + frame;
     QPoint topLeft;
     if ((dialog.x == 0 && dialog.y == 0) || (dialog.style & DS_CENTER)) {
         const bool overOwner = owner && owner->isVisible() && !owner->isMinimized();
