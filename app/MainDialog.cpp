@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "AboutDialog.h"
 #include "CharacterWarningSetting.h"
 #include "ProgramObjects.h"
 #include "SummaryDisplay.h"
@@ -65,7 +66,7 @@ void CMainDialog::OnSysCommand(UINT nID, LPARAM lParam)
 {
     // The system keeps the low four bits of a command id for itself.
     if ((nID & ~0xFu) == IDM_ABOUTBOX) {
-        CDialog aboutBox(IDD_ABOUT);
+        CAboutDialog aboutBox;
         aboutBox.DoModal();
     } else {
         CDialog::OnSysCommand(nID, lParam);

@@ -1,0 +1,200 @@
+#include "ProgramUnderTest.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "MainDialog.h"
+#include "ProgramObjects.h"
+#include "Registry.h"
+#include "SummaryLabels.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr const char* SettingsKey = "Software\\Quorbel Software\\Reelwright\\Settings";
+constexpr const char* WarningValue = "Extended Character Warning";
+
+std::filesystem::path MakeScratchFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "reelwright-app-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a scratch folder");
+    return std::filesystem::canonical(pattern);
+}
+
+}  // namespace
+
+CMainDialog& MainWindow::Dialog() const
+{
+    return dynamic_cast<CMainDialog&>(*CWnd::FromHandlePermanent(m_dialog));
+}
+
+std::string MainWindow::Text(int id) const
+{
+    CString text;
+    CWnd::FromHandle(m_dialog)->GetDlgItemText(id, text);
+    return text.str();
+}
+
+bool MainWindow::Enabled(int id) const
+{
+    return CWnd::FromHandle(m_dialog)->GetDlgItem(id)->IsWindowEnabled();
+}
+
+int MainWindow::WarningCheck() const
+{
+    return int(SendMessageA(*CWnd::FromHandle(m_dialog)->GetDlgItem(IDC_CHAR_WARNING), BM_GETCHECK, 0, 0));
+}
+
+std::vector<std::string> MainWindow::Labels() const
+{
+    std::vector<std::string> labels;
+    for (const int id : SummaryLabelIds)
+        labels.push_back(Text(id));
+    return labels;
+}
+
+void MainWindow::Open(const std::filesystem::path& file)
+{
+    UiTest::AnswerNextFileDialog(file.string());
+    Click(IDC_OPEN);
+}
+
+void MainWindow::CancelOpen()
+{
+    UiTest::CancelNextFileDialog();
+    Click(IDC_OPEN);
+}
+
+void MainWindow::Click(int id)
+{
+    UiTest::ClickControl(m_dialog, id);
+}
+
+void MainWindow::Keys(const std::string& keys)
+{
+    UiTest::PressKeys(m_dialog, keys);
+}
+
+void MainWindow::Focus(int id)
+{
+    CWnd::FromHandle(m_dialog)->GetDlgItem(id)->SetFocus();
+}
+
+void MainWindow::ReplaceOutput(const std::string& text)
+{
+    Focus(IDC_OUTPUT);
+    Keys("Ctrl+A");
+    if (text.empty())
+        Keys("Delete");
+    else
+        UiTest::TypeText(*CWnd::FromHandle(m_dialog)->GetDlgItem(IDC_OUTPUT), text);
+}
+
+void MainWindow::PressCloseBox()
+{
+    m_ended = true;
+    UiTest::PressCloseBox(m_dialog);
+}
+
+void MainWindow::LeaveWithKeys(const std::string& keys)
+{
+    m_ended = true;
+    Keys(keys);
+}
+
+void MainWindow::ChooseCloseInSystemMenu()
+{
+    m_ended = true;
+    EXPECT_TRUE(UiTest::ChooseSystemMenuEntry(m_dialog, SC_CLOSE));
+}
+
+ProgramTest::ProgramTest() : m_scratch(MakeScratchFolder()), m_startFolder(std::filesystem::current_path())
+{
+    if (const char* configHome = std::getenv("XDG_CONFIG_HOME"))
+        m_configHome = configHome;
+    setenv("XDG_CONFIG_HOME", (m_scratch / "config").c_str(), 1);
+    UiTest::AnswerMessageBoxes(true);
+    UiTest::ForgetShownBoxes();
+}
+
+ProgramTest::~ProgramTest()
+{
+    // What the end of a run does to the static objects, so the next test starts afresh.
+    g_inputFile.Close();
+    g_outputFile.Close();
+    g_envelope = FilmEnvelope::Bare;
+    UiTest::AnswerMessageBoxes(false);
+    std::filesystem::current_path(m_startFolder);
+    if (m_configHome)
+        setenv("XDG_CONFIG_HOME", m_configHome->c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(m_scratch);
+}
+
+std::filesystem::path ProgramTest::WriteFile(const std::filesystem::path& relative, const std::string& bytes) const
+{
+    const std::filesystem::path file = m_scratch / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+std::string ProgramTest::ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+void ProgramTest::RunProgram(const std::function<void(MainWindow&)>& user)
+{
+    UiTest::ModalWatchdog watchdog(15000);
+    bool shown = false;
+    UiTest::AtNextModal([&](HWND dialog) {
+        shown = true;
+        MainWindow window(dialog);
+        user(window);
+        if (!window.Ended())
+            window.LeaveWithKeys("Escape");
+    });
+    EXPECT_FALSE(AfxGetApp()->InitInstance());
+    EXPECT_TRUE(shown) << "the main dialog was never shown";
+    EXPECT_FALSE(watchdog.Fired()) << "a dialog or box was still open when the watchdog ended it";
+}
+
+std::optional<DWORD> ProgramTest::StoredWarning()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, SettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    DWORD type = 0;
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    const LONG status = RegQueryValueExA(key, WarningValue, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_DWORD || size != sizeof value)
+        return std::nullopt;
+    return value;
+}
+
+bool ProgramTest::SettingsKeyExists()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, SettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+void ProgramTest::StoreWarning(DWORD value)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, SettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(key, WarningValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
