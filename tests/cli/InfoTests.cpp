@@ -99,6 +99,30 @@ TEST(Info, ReportsAnUnreadableFileAndGoesOn)
     EXPECT_EQ(result.err, "missing.mac: missing.mac was not found.\n");
 }
 
+// Whatever a user points it at: nothing to decode, a header cut short, or something that is no file and
+// could block a reader for ever.
+TEST(Info, ReadsAnyFileWithoutHangingAndRefusesWhatIsNoFile)
+{
+    TempFolder folder;
+    folder.Write("empty", "");
+    folder.Write("zero", std::string(1, '\0'));
+    folder.Write("cut", NetgameFilm(FilmEnvelope::MacBinary).substr(0, 300 + 108 + 1));
+    ASSERT_EQ(::mkfifo((folder.Path() / "fifo").c_str(), 0600), 0);
+
+    const CliResult result = RunCli({"info", "--json", "empty", "zero", "cut", "fifo", "."}, folder.Path());
+
+    EXPECT_EQ(result.exitStatus, 2);
+    const auto objects = JsonLines(result.out);
+    ASSERT_EQ(objects.size(), 5u);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(objects[i]["envelope"], "macbinary") << i;  // a byte beyond the end reads as zero
+        EXPECT_EQ(objects[i]["is_film"], false) << i;
+    }
+    EXPECT_EQ(objects[2]["player_names"], "Alice, B");
+    EXPECT_TRUE(objects[3].contains("error")) << objects[3];
+    EXPECT_TRUE(objects[4].contains("error")) << objects[4];
+}
+
 TEST(InfoJson, GivesOneObjectPerFileWithExactlyTheAgreedKeys)
 {
     TempFolder folder;
