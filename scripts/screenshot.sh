@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Shows Reelwright's main dialog on a virtual display and saves a screenshot of the whole screen:
+#   scripts/screenshot.sh OUTPUT.png
+# Builds the default preset first; REELWRIGHT_BIN=path runs that program instead. Needs xvfb-run (xvfb),
+# import (imagemagick) and xwininfo (x11-utils). The program starts with a setting store of its own, so the
+# user's setting is neither read nor written.
+set -euo pipefail
+out=$(realpath -m "${1:?usage: scripts/screenshot.sh OUTPUT.png}")
+cd "$(dirname "$0")/.."
+
+for tool in xvfb-run import xwininfo; do
+  command -v "$tool" >/dev/null || { echo "screenshot.sh needs $tool (Debian packages xvfb, imagemagick, x11-utils)" >&2; exit 1; }
+done
+
+program=${REELWRIGHT_BIN:-build/default/app/reelwright}
+if [[ -z ${REELWRIGHT_BIN:-} ]]; then
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target reelwright >/dev/null
+fi
+program=$(realpath "$program")
+
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+
+XDG_CONFIG_HOME=$config xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  program=$1 out=$2
+  "$program" & pid=$!
+  trap "kill $pid 2>/dev/null" EXIT
+  for _ in $(seq 100); do
+    xwininfo -root -tree | grep -q "\"Reelwright\"" && break
+    sleep 0.1
+  done
+  xwininfo -root -tree | grep -q "\"Reelwright\"" || { echo "the dialog did not appear" >&2; exit 1; }
+  sleep 0.5  # the first paint
+  import -window root "$out"
+' screenshot "$program" "$out"
+echo "Saved $out"
