@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "CDialog.h"
@@ -14,6 +15,8 @@ namespace {
 
 std::vector<CDialog*> g_running;
 std::vector<std::function<void(HWND)>> g_nextModalActions;
+constexpr int kActivationPolls = 100;
+constexpr int kActivationPollMs = 10;
 
 }  // namespace
 
@@ -54,12 +57,24 @@ const std::vector<CDialog*>& RunningDialogs()
 void RunNextModalActions(HWND dialog)
 {
     auto actions = std::exchange(g_nextModalActions, {});
-    for (auto& action : actions) {
-        QTimer::singleShot(0, [action = std::move(action), dialog] {
+    if (actions.empty())
+        return;
+    // The window system activates a window a little after it is shown; act once it has.
+    auto waited = std::make_shared<int>(0);
+    auto run = std::make_shared<std::function<void()>>();
+    *run = [actions = std::move(actions), dialog, waited, run]() mutable {
+        QWidget* widget = Windows::WidgetOf(dialog);
+        if (widget && !widget->isActiveWindow() && (*waited)++ < kActivationPolls) {
+            QTimer::singleShot(kActivationPollMs, *run);
+            return;
+        }
+        for (auto& action : actions) {
             if (Windows::Find(dialog))
                 RunGuarded([&] { action(dialog); });
-        });
-    }
+        }
+        *run = nullptr;  // breaks the cycle between the function and its copy of itself
+    };
+    QTimer::singleShot(0, *run);
 }
 
 void UiTest::AtNextModal(std::function<void(HWND)> action)

@@ -1,0 +1,136 @@
+// The dialog manager's keys, the close box, the system menu and where the focus starts.
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "Framework.h"
+#include "ModalRun.h"
+#include "resource.h"
+
+namespace {
+
+constexpr UINT kAboutCommand = 0x10;
+
+class KeysDialog : public CDialog {
+public:
+    KeysDialog() : CDialog(IDD_MAIN) {}
+    std::vector<std::string> events;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        CMenu* menu = GetSystemMenu(FALSE);
+        menu->AppendMenu(MF_SEPARATOR);
+        menu->AppendMenu(MF_STRING, kAboutCommand, "&About...");
+        return TRUE;
+    }
+    void OnCancel() override
+    {
+        events.push_back("cancel");
+        CDialog::OnCancel();
+    }
+    afx_msg void OnOpen() { events.push_back("open"); }
+    afx_msg void OnConvert() { events.push_back("convert"); }
+    afx_msg void OnWarning() { events.push_back("warning"); }
+    afx_msg void OnClose()
+    {
+        events.push_back("close");
+        CDialog::OnClose();
+    }
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam)
+    {
+        events.push_back("command " + std::to_string(nID));
+        CDialog::OnSysCommand(nID, lParam);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(KeysDialog, CDialog)
+    ON_WM_SYSCOMMAND()
+    ON_BN_CLICKED(IDC_OPEN, OnOpen)
+    ON_WM_CLOSE()
+    ON_BN_CLICKED(IDC_CONVERT, OnConvert)
+    ON_BN_CLICKED(IDC_CHAR_WARNING, OnWarning)
+END_MESSAGE_MAP()
+
+struct UserAction {
+    const char* name;
+    std::function<void(KeysDialog&, HWND)> act;
+    std::vector<std::string> events;
+    INT_PTR result;  // IDOK: the dialog was still running and the test ended it
+};
+
+TEST(DialogManager, KeysCloseBoxAndSystemMenuReachTheirHandlers)
+{
+    const auto keys = [](const char* sequence) {
+        return [sequence](KeysDialog&, HWND hWnd) { UiTest::PressKeys(hWnd, sequence); };
+    };
+    const UserAction actions[] = {
+        {"Enter in the Output box presses the default button",
+         [](KeysDialog& dialog, HWND hWnd) {
+             dialog.GetDlgItem(IDC_OUTPUT)->SetFocus();
+             UiTest::PressKeys(hWnd, "Return");
+         },
+         {"open"}, IDOK},
+        {"Alt+O", keys("Alt+O"), {"open"}, IDOK},
+        {"Alt+C", keys("Alt+C"), {"convert"}, IDOK},
+        {"Alt+H", keys("Alt+H"), {"warning"}, IDOK},
+        {"Escape is Cancel without WM_CLOSE", keys("Escape"), {"cancel"}, IDCANCEL},
+        {"Alt+F4", keys("Alt+F4"), {"close", "cancel"}, IDCANCEL},
+        {"close box", [](KeysDialog&, HWND hWnd) { UiTest::PressCloseBox(hWnd); }, {"close", "cancel"}, IDCANCEL},
+        {"Close in the system menu",
+         [](KeysDialog&, HWND hWnd) { EXPECT_TRUE(UiTest::ChooseSystemMenuEntry(hWnd, SC_CLOSE)); },
+         {"command 61536", "close", "cancel"}, IDCANCEL},
+        {"an appended system menu entry",
+         [](KeysDialog&, HWND hWnd) { EXPECT_TRUE(UiTest::ChooseSystemMenuEntry(hWnd, kAboutCommand)); },
+         {"command 16"}, IDOK},
+    };
+    for (const UserAction& action : actions) {
+        KeysDialog dialog;
+        const INT_PTR result = RunModal(dialog, [&](HWND hWnd) {
+            action.act(dialog, hWnd);
+            // A mnemonic presses its button for a moment before the click counts.
+            UiTest::WaitUntil([&] { return !dialog.events.empty(); }, 1000);
+            if (IsWindow(hWnd) && dialog.IsWindowVisible())
+                End(hWnd, IDOK);
+        });
+        EXPECT_EQ(dialog.events, action.events) << action.name;
+        EXPECT_EQ(result, action.result) << action.name;
+    }
+}
+
+TEST(DialogManager, SystemMenuHoldsMinimizeAndCloseThenWhatTheProgramAppends)
+{
+    KeysDialog dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        CMenu* menu = dialog.GetSystemMenu(FALSE);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->GetMenuItemCount(), 4u);
+        EXPECT_EQ(menu->GetMenuItemID(0), SC_MINIMIZE);
+        EXPECT_EQ(menu->GetMenuItemID(1), SC_CLOSE);
+        EXPECT_EQ(menu->GetMenuItemID(2), 0u);  // the separator
+        CString text;
+        menu->GetMenuString(kAboutCommand, text, MF_BYCOMMAND);
+        EXPECT_STREQ(text, "&About...");
+
+        EXPECT_TRUE(UiTest::ChooseSystemMenuEntry(hWnd, SC_MINIMIZE));
+        EXPECT_TRUE(dialog.IsIconic());
+        End(hWnd, IDOK);
+    });
+}
+
+TEST(DialogManager, FocusStartsOnTheFirstTabStop)
+{
+    KeysDialog dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        ASSERT_NE(CWnd::GetFocus(), nullptr);
+        EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDC_INPUT);
+        UiTest::PressKeys(hWnd, "Tab");
+        EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDC_OUTPUT) << "tab order is template order";
+        End(hWnd, IDOK);
+    });
+}
+
+}  // namespace
