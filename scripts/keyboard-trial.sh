@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# A keyboard-only trial of Reelwright on a virtual display: start it, press Enter (Open), type the full
+# path of a MacBinary film, Enter, look at its summary, Alt+C, see "Conversion complete.", and check that
+# the output beside the film holds bytes 128 to the end of the film. Screenshots go to the folder given:
+#   scripts/keyboard-trial.sh OUTPUT_FOLDER
+# Builds the default preset first; REELWRIGHT_BIN=path runs that program instead. Installs xdotool (the
+# keyboard) when it is missing; also needs xvfb-run, import (imagemagick) and cmp.
+set -euo pipefail
+shots=$(realpath -m "${1:?usage: scripts/keyboard-trial.sh OUTPUT_FOLDER}")
+cd "$(dirname "$0")/.."
+mkdir -p "$shots"
+
+if ! command -v xdotool >/dev/null; then
+  echo "Installing xdotool to type the keys"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends xdotool >/dev/null
+fi
+for tool in xvfb-run import cmp; do
+  command -v "$tool" >/dev/null || { echo "keyboard-trial.sh needs $tool" >&2; exit 1; }
+done
+
+program=${REELWRIGHT_BIN:-build/default/app/reelwright}
+if [[ -z ${REELWRIGHT_BIN:-} ]]; then
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target reelwright >/dev/null
+fi
+program=$(realpath "$program")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/films" "$work/config"
+
+# A MacBinary-wrapped netgame film, byte by byte: the envelope, then the film header at 128.
+film="$work/films/Hill Fight.mac"
+put() { printf "$2" | dd of="$film" bs=1 seek="$1" conv=notrunc status=none; }
+head -c 4000 /dev/urandom >"$film"
+head -c 600 /dev/zero | dd of="$film" conv=notrunc status=none  # the header and both player records
+put 2 'Hill Fight (Mac)'
+put 128 'Hill Fight'
+put 160 'reco'          # type tag, film offset 32
+put 188 'myth'          # creator tag, film offset 60
+put 231 '\x01'          # netgame type 1, film offset 103
+put 235 '\x22'          # teams and veterans, film offset 107
+put 240 'crbr'          # map tag, film offset 112
+put 245 '\x03'          # difficulty, film offset 117
+put 269 '\x02'          # two players, film offset 141
+put 300 'Alice'         # player records from film offset 172, 108 bytes each
+put 408 'Bob'
+
+XDG_CONFIG_HOME="$work/config" xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -euo pipefail
+  program=$1 film=$2 shots=$3
+  # Runs a check until it holds, for up to five seconds.
+  wait_for() {
+    for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done
+    import -window root "$shots/gave-up.png"
+    echo "gave up waiting for: $1 (the screen is in $shots/gave-up.png)" >&2
+    return 1
+  }
+  windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+
+  (cd / && exec "$program") & pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  wait_for "[[ \$(windows ^Reelwright\$) -ge 1 ]]"
+  main=$(xdotool search --onlyvisible --name ^Reelwright$ | head -1)
+  xdotool windowfocus --sync "$main"
+  sleep 0.5
+
+  xdotool key Return
+  wait_for "[[ \$(xdotool search --onlyvisible --name . | wc -l) -ge 2 ]]"
+  sleep 0.5
+  import -window root "$shots/1-file-dialog.png"
+  xdotool type --delay 20 "$film"
+  xdotool key Return
+  wait_for "[[ \$(xdotool search --onlyvisible --name . | wc -l) -eq 1 ]]"
+  sleep 0.5
+  import -window root "$shots/2-summary.png"
+
+  xdotool key alt+c
+  wait_for "[[ \$(windows ^Reelwright\$) -ge 2 ]]"
+  sleep 0.5
+  import -window root "$shots/3-converted.png"
+  xdotool key Return
+  wait_for "[[ \$(windows ^Reelwright\$) -eq 1 ]]"
+  xdotool key alt+F4
+  wait "$pid"
+' trial "$program" "$film" "$shots"
+
+output="$work/films/Hill Fight-f"
+[[ -f $output ]] || { echo "FAILED: no output beside the film" >&2; exit 1; }
+cmp <(tail -c +129 "$film") "$output"
+echo "Output beside the film holds bytes 128 to the end of the input ($(stat -c %s "$output") bytes)."
+echo "Screenshots in $shots"
