@@ -1,5 +1,6 @@
 #include "AboutDialog.h"
 
+#include "DibPalette.h"
 #include "ReelwrightWebAddress.h"
 #include "resource.h"
 
@@ -62,4 +63,15 @@ void CAboutDialog::OnPaint()
         memoryDC.SelectObject(keptBitmap);
     if (keptPalette)
         paintDC.SelectPalette(keptPalette, FALSE);
+}
+
+BOOL CAboutDialog::LoadBitmapWithPalette(LPCSTR bitmapName, CBitmap& bitmap, CPalette& palette)
+{
+    // A DIB section keeps the resource's colour table, which the palette is made from.
+    HANDLE loaded = LoadImageA(AfxGetResourceHandle(), bitmapName, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+    if (!loaded)
+        return FALSE;
+    bitmap.Attach(loaded);
+    MakeDibPalette(bitmap, palette);
+    return TRUE;
 }

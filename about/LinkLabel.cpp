@@ -162,10 +162,10 @@ HBRUSH CLinkLabel::CtlColor(CDC* pDC, UINT)
 
 void CLinkLabel::MakeUnderlineFont()
 {
-    // A window without a font of its own draws in the GUI font, so underline that one.
+    // A window without a font of its own draws in a device context's default, the system font.
     auto font = reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT));
     if (!font)
-        font = GetStockObject(DEFAULT_GUI_FONT);
+        font = GetStockObject(SYSTEM_FONT);
     LOGFONT logFont{};
     if (GetObjectA(font, sizeof logFont, &logFont) == 0)
         return;

@@ -1,11 +1,11 @@
-#include "AboutDialog.h"
+#include "DibPalette.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace {
 
-constexpr DWORD kMostPaletteColors = 256;
+constexpr std::uint64_t kMostPaletteColors = 256;
 constexpr WORD kPaletteVersion = 0x300;
 
 // 64 bits, so that 32 bits per pixel does not overflow the shift.
@@ -14,18 +14,17 @@ std::uint64_t ColorCount(const BITMAPINFOHEADER& header)
     return header.biClrUsed != 0 ? header.biClrUsed : std::uint64_t{1} << header.biBitCount;
 }
 
-// A palette whose entries are the bitmap's colour table, in its order.
-void MakeColorTablePalette(CBitmap& bitmap, DWORD colors, CDC& screen, CPalette& palette)
+void MakeColorTablePalette(CBitmap& dib, DWORD colors, CDC& screen, CPalette& palette)
 {
     std::vector<RGBQUAD> table(colors);
     {
         CDC memoryDC;
         memoryDC.CreateCompatibleDC(&screen);
-        memoryDC.SelectObject(&bitmap);
+        memoryDC.SelectObject(&dib);
         GetDIBColorTable(memoryDC.GetSafeHdc(), 0, colors, table.data());
     }  // deleting the memory context releases the bitmap
 
-    // The header with its one built-in entry, then the others: 32-bit words keep it aligned.
+    // The header with its one built-in entry, then the others; 32-bit words keep it aligned.
     std::vector<std::uint32_t> storage(2 + colors);
     auto* logPalette = reinterpret_cast<LOGPALETTE*>(storage.data());
     logPalette->palVersion = kPaletteVersion;
@@ -38,21 +37,16 @@ void MakeColorTablePalette(CBitmap& bitmap, DWORD colors, CDC& screen, CPalette&
 
 }  // namespace
 
-BOOL CAboutDialog::LoadBitmapWithPalette(LPCSTR bitmapName, CBitmap& bitmap, CPalette& palette)
+void MakeDibPalette(CBitmap& dib, CPalette& palette)
 {
-    HANDLE loaded = LoadImageA(AfxGetResourceHandle(), bitmapName, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
-    if (!loaded)
-        return FALSE;
-    bitmap.Attach(loaded);
-
     DIBSECTION section{};
-    bitmap.GetObject(sizeof section, &section);
+    if (dib.GetObject(sizeof section, &section) == 0)
+        return;
     const std::uint64_t colors = ColorCount(section.dsBmih);
 
     CClientDC screen(nullptr);
     if (colors > kMostPaletteColors)
         palette.CreateHalftonePalette(&screen);
     else
-        MakeColorTablePalette(bitmap, DWORD(colors), screen, palette);
-    return TRUE;
+        MakeColorTablePalette(dib, DWORD(colors), screen, palette);
 }
