@@ -1,0 +1,202 @@
+// Painting: the logo as the About box paints it (pixels, palettes, and every GDI object freed), DIB
+// sections with their colour table, palettes and fonts.
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "Framework.h"
+#include "ModalRun.h"
+#include "resource.h"
+
+namespace {
+
+constexpr int kLogoSide = 108;
+constexpr int kLogoAt = 13;
+
+HANDLE LoadLogo(UINT flags = LR_CREATEDIBSECTION)
+{
+    return LoadImageA(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDB_LOGO), IMAGE_BITMAP, 0, 0, flags);
+}
+
+// Paints the logo the way the About box does: a memory DC, the bitmap, its palette on palette displays.
+class LogoDialog : public CDialog {
+public:
+    LogoDialog() : CDialog(IDD_ABOUT) {}
+
+protected:
+    static void MakePalette(CBitmap& bitmap, CPalette& palette)
+    {
+        DIBSECTION section{};
+        bitmap.GetObject(sizeof section, &section);
+        const UINT colours = section.dsBmih.biClrUsed ? section.dsBmih.biClrUsed : 1u << section.dsBmih.biBitCount;
+        std::vector<RGBQUAD> table(colours);
+        CDC tableDC;
+        tableDC.CreateCompatibleDC(nullptr);
+        CBitmap* old = tableDC.SelectObject(&bitmap);
+        GetDIBColorTable(tableDC, 0, colours, table.data());
+        tableDC.SelectObject(old);
+        std::vector<BYTE> bytes(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * colours);
+        auto* logPalette = reinterpret_cast<LOGPALETTE*>(bytes.data());
+        logPalette->palVersion = 0x300;
+        logPalette->palNumEntries = WORD(colours);
+        for (UINT i = 0; i < colours; ++i)
+            logPalette->palPalEntry[i] = {table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, 0};
+        palette.CreatePalette(logPalette);
+    }
+
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        CDC memory;
+        memory.Attach(::CreateCompatibleDC(dc));
+        CBitmap bitmap;
+        CPalette palette;
+        if (HANDLE logo = LoadLogo()) {
+            bitmap.Attach(logo);
+            MakePalette(bitmap, palette);
+        }
+        CBitmap* oldBitmap = memory.SelectObject(&bitmap);
+        CPalette* oldPalette = nullptr;
+        if ((dc.GetDeviceCaps(RASTERCAPS) & RC_PALETTE) && palette.m_hObject) {
+            oldPalette = dc.SelectPalette(&palette, FALSE);
+            dc.RealizePalette();
+        }
+        dc.BitBlt(kLogoAt, kLogoAt, 180, 180, &memory, 0, 0, SRCCOPY);
+        memory.SelectObject(oldBitmap);
+        if (oldPalette)
+            dc.SelectPalette(oldPalette, FALSE);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(LogoDialog, CDialog)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST(Painting, LogoIsCopiedAtItsPlaceAndEveryPaintFreesWhatItMade)
+{
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap logo;
+    ASSERT_TRUE(logo.Attach(LoadLogo()));
+    CBitmap* old = memory.SelectObject(&logo);
+
+    LogoDialog dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        const int before = UiTest::GdiObjectCount();
+        UiTest::Capture capture;
+        for (int paint = 0; paint < 3; ++paint)
+            capture = UiTest::CaptureClient(hWnd);
+        EXPECT_EQ(UiTest::GdiObjectCount(), before);
+        // The frame around the logo draws over its outermost pixels; inside it the logo shows as it is.
+        for (int at : {5, 53, 100}) {
+            EXPECT_EQ(capture.At(kLogoAt + at, kLogoAt + at), GetPixel(memory, at, at)) << at;
+            EXPECT_EQ(capture.At(kLogoAt + kLogoSide - 1 - at, kLogoAt + at), GetPixel(memory, kLogoSide - 1 - at, at)) << at;
+        }
+        // Nothing is copied from beyond the bitmap, although the copy is 180 pixels square.
+        EXPECT_EQ(capture.At(33, 130), capture.At(2, 2));
+        EXPECT_EQ(capture.At(150, 90), capture.At(2, 2));
+        End(hWnd, IDOK);
+    });
+    memory.SelectObject(old);
+}
+
+TEST(Painting, PaletteIsRealisedOnlyOnAPaletteDisplay)
+{
+    for (bool paletteDisplay : {false, true}) {
+        UiTest::SetPaletteDisplay(paletteDisplay);
+        UiTest::ForgetPalettesRealized();
+        LogoDialog dialog;
+        RunModal(dialog, [&](HWND hWnd) {
+            UiTest::CaptureClient(hWnd);
+            End(hWnd, IDOK);
+        });
+        UiTest::SetPaletteDisplay(false);
+        if (paletteDisplay) {
+            ASSERT_FALSE(UiTest::PalettesRealized().empty());
+            EXPECT_EQ(UiTest::PalettesRealized().front(), 256);
+        } else {
+            EXPECT_TRUE(UiTest::PalettesRealized().empty());
+        }
+    }
+}
+
+TEST(DibSection, KeepsTheResourcesHeaderAndColourTable)
+{
+    CBitmap section;
+    ASSERT_TRUE(section.Attach(LoadLogo()));
+    DIBSECTION facts{};
+    ASSERT_EQ(section.GetObject(sizeof facts, &facts), int(sizeof facts));
+    EXPECT_EQ(facts.dsBm.bmWidth, kLogoSide);
+    EXPECT_EQ(facts.dsBm.bmHeight, kLogoSide);
+    EXPECT_EQ(facts.dsBm.bmBitsPixel, 8);
+    EXPECT_EQ(facts.dsBmih.biClrUsed, 0u);
+    EXPECT_EQ(facts.dsBmih.biCompression, BI_RGB);
+    EXPECT_EQ(facts.dsBmih.biXPelsPerMeter, 2834);
+
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap* old = memory.SelectObject(&section);
+    RGBQUAD table[257]{};
+    EXPECT_EQ(GetDIBColorTable(memory, 0, 257, table), 256u);
+    EXPECT_EQ(GetDIBColorTable(memory, 250, 10, table), 6u);
+    EXPECT_FALSE(DeleteObject(section.m_hObject)) << "a selected bitmap is not deleted";
+    memory.SelectObject(old);
+
+    CBitmap plain;
+    ASSERT_TRUE(plain.Attach(LoadLogo(LR_DEFAULTCOLOR)));
+    EXPECT_EQ(plain.GetObject(sizeof facts, &facts), int(sizeof(BITMAP))) << "not a DIB section";
+    memory.SelectObject(&plain);
+    EXPECT_EQ(GetDIBColorTable(memory, 0, 256, table), 0u);
+    memory.SelectObject(old);
+}
+
+TEST(Palettes, EntriesComeBackInOrderAndBadPalettesAreRefused)
+{
+    std::vector<BYTE> bytes(sizeof(LOGPALETTE) + 2 * sizeof(PALETTEENTRY));
+    auto* logPalette = reinterpret_cast<LOGPALETTE*>(bytes.data());
+    *logPalette = LOGPALETTE{0x300, 3, {{1, 2, 3, 0}}};
+    logPalette->palPalEntry[1] = {4, 5, 6, 0};
+    logPalette->palPalEntry[2] = {7, 8, 9, 0};
+    CPalette palette;
+    ASSERT_TRUE(palette.CreatePalette(logPalette));
+    EXPECT_EQ(palette.GetEntryCount(), 3);
+    PALETTEENTRY entries[3]{};
+    ASSERT_EQ(palette.GetPaletteEntries(0, 3, entries), 3u);
+    EXPECT_EQ(entries[2].peRed, 7);
+    EXPECT_EQ(entries[1].peBlue, 6);
+
+    logPalette->palVersion = 0x200;
+    EXPECT_EQ(CreatePalette(logPalette), nullptr);
+    CPalette halftone;
+    ASSERT_TRUE(halftone.CreateHalftonePalette(nullptr));
+    EXPECT_EQ(halftone.GetEntryCount(), 256);
+}
+
+TEST(Fonts, LogFontRoundTripsAndTextIsMeasuredInTheSelectedFont)
+{
+    LOGFONT wanted{};
+    wanted.lfHeight = -11;
+    wanted.lfUnderline = TRUE;
+    std::strcpy(wanted.lfFaceName, "MS Sans Serif");
+    CFont underlined;
+    ASSERT_TRUE(underlined.CreateFontIndirect(&wanted));
+    LOGFONT got{};
+    ASSERT_EQ(underlined.GetLogFont(&got), int(sizeof got));
+    EXPECT_EQ(got.lfUnderline, 1);
+    EXPECT_EQ(got.lfHeight, -11);
+    EXPECT_STREQ(got.lfFaceName, "MS Sans Serif");
+
+    CClientDC screen(nullptr);
+    EXPECT_EQ(GetCurrentObject(screen, OBJ_FONT), GetStockObject(SYSTEM_FONT)) << "a new DC has the system font";
+    const CSize system = screen.GetTextExtent("Reelwright", 10);
+    screen.SelectObject(&underlined);
+    const CSize small = screen.GetTextExtent("Reelwright", 10);
+    EXPECT_GT(system.cx, small.cx);
+    EXPECT_GT(small.cy, 0);
+    EXPECT_EQ(screen.GetTextExtent("", 0).cx, 0);
+    screen.SelectStockObject(SYSTEM_FONT);
+}
+
+}  // namespace
