@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "CWinApp.h"
+#include "ExitAfterFirstPaint.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
+    ExitAfterFirstPaint::InstallIfAsked();
     const QFileInfo executable(QCoreApplication::applicationFilePath());
     app->m_pszExeName = executable.completeBaseName().toStdString();
     app->m_pszHelpFilePath = (executable.path() + '/' + executable.completeBaseName() + ".HLP").toStdString();

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Reelwright's start-up against a bare Qt dialog (bare_dialog.cpp), both started the same way on the same
+# virtual display with REELWRIGHT_EXIT_AFTER_SHOW=1, so each ends right after its first paint:
+#   - time from start to first paint: hyperfine, fresh process each run (file caches warm);
+#   - peak memory: maximum resident set size from GNU time, the median of several runs.
+# The target is Reelwright within 1.2x of the bare dialog on both figures.
+# Usage: bench/startup/run-startup-bench.sh [RUNS]   (timed runs per program, default 30)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+runs=${1:-30}
+
+packages=(
+  hyperfine  # timing the starts
+  time       # GNU time, for the peak memory
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+scripts/setup.sh
+
+# Both optimised alike: the program from the default preset, the bare dialog with the same build type.
+cmake --preset default >/dev/null
+cmake --build --preset default --target reelwright >/dev/null
+cmake -S bench/startup -B build/startup -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/startup >/dev/null
+reelwright=$PWD/build/default/app/reelwright
+bare=$PWD/build/startup/bare_dialog
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config  # a setting store of its own; the user's is not touched
+export REELWRIGHT_EXIT_AFTER_SHOW=1
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -euo pipefail
+  reelwright=$1 bare=$2 runs=$3 work=$4
+  hyperfine -N --style basic --warmup 3 --runs "$runs" --export-csv "$work/times.csv" \
+    -n reelwright "$reelwright" -n bare_dialog "$bare" >/dev/null
+  for name in reelwright bare_dialog; do
+    program=$reelwright; [[ $name == bare_dialog ]] && program=$bare
+    for _ in $(seq 9); do /usr/bin/time -f %M "$program" 2>&1 >/dev/null | tail -1; done \
+      | sort -n | awk -v name="$name" "{ kb[NR] = \$1 } END { print name, kb[int((NR + 1) / 2)] }" >>"$work/memory.txt"
+  done
+' startup "$reelwright" "$bare" "$runs" "$work"
+
+# hyperfine's CSV: command,mean,stddev,median,user,system,min,max (seconds).
+awk -F, -v memory="$work/memory.txt" '
+  BEGIN { while ((getline line < memory) > 0) { split(line, f, " "); kb[f[1]] = f[2] } }
+  NR > 1 { median[$1] = $4 * 1000; spread[$1] = $3 * 1000 }
+  END {
+    printf "%-12s %18s %16s\n", "program", "start to paint", "peak memory"
+    for (name in median)
+      printf "%-12s %11.1f ms +-%4.1f %13d KiB\n", name, median[name], spread[name], kb[name]
+    t = median["reelwright"] / median["bare_dialog"]; m = kb["reelwright"] / kb["bare_dialog"]
+    printf "reelwright / bare_dialog: time %.2fx, memory %.2fx (target: at most 1.2x each) -> %s\n", t, m,
+           (t <= 1.2 && m <= 1.2) ? "within target" : "OVER TARGET"
+  }' "$work/times.csv"
