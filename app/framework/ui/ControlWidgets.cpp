@@ -1,7 +1,6 @@
 #include "ControlWidgets.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,11 +49,7 @@ QWidget* MakeWidget(WindowKind kind, QWidget* parent)
     switch (kind) {
     case WindowKind::PushButton: return new QPushButton(parent);
     case WindowKind::CheckBox: return new QCheckBox(parent);
-    case WindowKind::GroupBox: {
-        auto* group = new QGroupBox(parent);
-        group->setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the dialog, as on Windows
-        return group;
-    }
+    case WindowKind::GroupBox: return new GroupBoxControl(parent);
     case WindowKind::Edit: return new QLineEdit(parent);
     default: return new StaticControl(parent);
     }
@@ -133,6 +128,28 @@ void StaticControl::mousePressEvent(QMouseEvent* event)
     const HWND__* window = Windows::Find(hWnd);
     if (window && (window->style & SS_NOTIFY) && event->button() == Qt::LeftButton)
         Notify(hWnd, STN_CLICKED);
+}
+
+GroupBoxControl::GroupBoxControl(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the dialog, as on Windows
+}
+
+void GroupBoxControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int indent = metrics.averageCharWidth();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
+    const QRect title = text.isEmpty() ? QRect(indent, 0, 0, metrics.height())
+                                       : metrics.boundingRect(QRect(indent, 0, width(), height()), flags, text).adjusted(-2, 0, 2, 0);
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+    painter.save();
+    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(title)));
+    qDrawShadeRect(&painter, frame, palette(), true, 1);
+    painter.restore();
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(title.adjusted(2, 0, -2, 0), flags, text);
 }
 
 void PaintStatic(HWND hWnd, HDC hDC)
@@ -239,7 +256,10 @@ void SetWindowTextOf(HWND__& window, std::string_view bytes)
         break;
     case WindowKind::PushButton:
     case WindowKind::CheckBox: static_cast<QAbstractButton*>(widget)->setText(text); break;
-    case WindowKind::GroupBox: static_cast<QGroupBox*>(widget)->setTitle(text); break;
+    case WindowKind::GroupBox:
+        static_cast<GroupBoxControl*>(widget)->text = text;
+        widget->update();
+        break;
     case WindowKind::Edit: static_cast<QLineEdit*>(widget)->setText(text); break;
     case WindowKind::ToolTip: break;
     }
@@ -255,7 +275,7 @@ std::string WindowTextOf(const HWND__& window)
     case WindowKind::Static: return FromQt(static_cast<const StaticControl*>(widget)->text);
     case WindowKind::PushButton:
     case WindowKind::CheckBox: return FromQt(static_cast<const QAbstractButton*>(widget)->text());
-    case WindowKind::GroupBox: return FromQt(static_cast<const QGroupBox*>(widget)->title());
+    case WindowKind::GroupBox: return FromQt(static_cast<const GroupBoxControl*>(widget)->text);
     case WindowKind::Edit: return FromQt(static_cast<const QLineEdit*>(widget)->text());
     case WindowKind::ToolTip: return {};
     }

@@ -20,6 +20,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+// A group box as Windows draws it: an etched frame with the title set into its top edge, nothing filled,
+// so that the controls inside sit on the dialog's own background.
+class GroupBoxControl : public QWidget {
+public:
+    explicit GroupBoxControl(QWidget* parent);
+    QString text;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 HWND CreateControl(const Resources::ControlTemplate& control, HWND dialog, const DialogBaseUnits& units);
 // The class painting of a static control into a paint device context: frames, or text in the colours,
 // font and background the parent gives in answer to WM_CTLCOLORSTATIC.
