@@ -49,8 +49,15 @@ int TakeOver(int fd, bool truncate)
         return S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0)
         return errno;
-    if (truncate && ftruncate(fd, 0) != 0)
-        return errno;
+    if (truncate) {
+        // Only a file with something in it is emptied: on ext4, truncating even an empty file makes close()
+        // write out everything written since, which stalls a large conversion for as long as the disk takes.
+        // Sized again under the lock, so nothing written before we had it can be left behind.
+        if (fstat(fd, &status) != 0)
+            return errno;
+        if (status.st_size > 0 && ftruncate(fd, 0) != 0)
+            return errno;
+    }
     // Of the status flags F_SETFL sets, the open asked for O_NONBLOCK alone: clearing them all clears it.
     if (fcntl(fd, F_SETFL, 0) == -1)
         return errno;
