@@ -152,7 +152,7 @@ TEST(Convert, ReplacesAnExistingOutputWithForce)
 {
     TempFolder folder;
     folder.Write("Game.mac", Wrapped);
-    folder.Write("Game-f", "an older conversion, longer than the new one would be if it were not replaced whole");
+    folder.Write("Game-f", std::string(Wrapped.size() * 2, 'o'));  // longer: nothing of it may remain
 
     const CliResult result = RunCli({"convert", "--force", "Game.mac"}, folder.Path());
 
