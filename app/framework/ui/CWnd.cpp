@@ -276,7 +276,7 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags)
     }
     if (!(nFlags & SWP_NOSIZE)) {
         // A window's size counts its frame; a control has none.
-        const QSize frame = widget->isWindow() ? widget->frameGeometry().size() - widget->size() : QSize();
+        const QSize frame = widget->isWindow() ? widget->frameGeometry().size() - widget->size() : QSize(0, 0);
         const QSize client(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
         if (widget->isWindow())
             widget->setFixedSize(client);
