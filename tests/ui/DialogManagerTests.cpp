@@ -1,4 +1,9 @@
 // The dialog manager's keys, the close box, the system menu and where the focus starts.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -119,6 +124,51 @@ TEST(DialogManager, SystemMenuHoldsMinimizeAndCloseThenWhatTheProgramAppends)
         EXPECT_TRUE(dialog.IsIconic());
         End(hWnd, IDOK);
     });
+}
+
+// Chooses the entry with this text from the popup menu once it shows; records every entry's text.
+void ChooseFromPopup(const QString& entry, QStringList& seen)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, entry, &seen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        for (QAction* action : menu->actions()) {
+            seen << action->text();
+            if (action->text() == entry)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll->start();
+}
+
+TEST(DialogManager, SystemMenuOpensOnAltSpaceAndOnARightClickOnTheBackground)
+{
+    const QStringList entries = {"Mi&nimize", "&Close\tAlt+F4", "", "&About..."};
+    for (const bool rightClick : {false, true}) {
+        KeysDialog dialog;
+        QStringList seen;
+        RunModal(dialog, [&](HWND hWnd) {
+            ChooseFromPopup("&About...", seen);
+            if (rightClick) {
+                // What Qt makes of a right-click on the dialog's background.
+                QWidget* background = UiTest::WidgetOf(hWnd);
+                QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3), background->mapToGlobal(QPoint(3, 3)));
+                QApplication::sendEvent(background, &click);
+            } else {
+                UiTest::PressKeys(hWnd, "Alt+Space");
+            }
+            UiTest::WaitUntil([&] { return !dialog.events.empty(); }, 3000);
+            End(hWnd, IDOK);
+        });
+        EXPECT_EQ(seen, entries) << (rightClick ? "right click" : "Alt+Space");
+        EXPECT_EQ(dialog.events, std::vector<std::string>{"command 16"}) << (rightClick ? "right click" : "Alt+Space");
+    }
 }
 
 TEST(DialogManager, FocusStartsOnTheFirstTabStop)
