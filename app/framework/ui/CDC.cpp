@@ -9,8 +9,9 @@ namespace {
 
 std::unordered_map<HDC, std::unique_ptr<CDC>>& Temporaries()
 {
-    static std::unordered_map<HDC, std::unique_ptr<CDC>> temporaries;
-    return temporaries;
+    // Never destroyed: what it holds may outlive Qt, which is gone before static objects are.
+    static auto* temporaries = new std::unordered_map<HDC, std::unique_ptr<CDC>>;
+    return *temporaries;
 }
 
 template <class Wrapper>

@@ -9,8 +9,9 @@ namespace {
 
 std::unordered_map<HGDIOBJ, std::unique_ptr<CGdiObject>>& Temporaries()
 {
-    static std::unordered_map<HGDIOBJ, std::unique_ptr<CGdiObject>> temporaries;
-    return temporaries;
+    // Never destroyed: what it holds may outlive Qt, which is gone before static objects are.
+    static auto* temporaries = new std::unordered_map<HGDIOBJ, std::unique_ptr<CGdiObject>>;
+    return *temporaries;
 }
 
 std::unique_ptr<CGdiObject> WrapperFor(GdiKind kind)

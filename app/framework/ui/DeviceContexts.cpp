@@ -12,8 +12,9 @@ namespace {
 
 std::unordered_map<HDC, std::unique_ptr<HDC__>>& DCs()
 {
-    static std::unordered_map<HDC, std::unique_ptr<HDC__>> dcs;
-    return dcs;
+    // Never destroyed: what it holds may outlive Qt, which is gone before static objects are.
+    static auto* dcs = new std::unordered_map<HDC, std::unique_ptr<HDC__>>;
+    return *dcs;
 }
 
 bool g_paletteDisplay = false;

@@ -15,8 +15,9 @@ namespace {
 
 std::unordered_map<const void*, std::unique_ptr<GdiObjectRecord>>& Objects()
 {
-    static std::unordered_map<const void*, std::unique_ptr<GdiObjectRecord>> objects;
-    return objects;
+    // Never destroyed: what it holds may outlive Qt, which is gone before static objects are.
+    static auto* objects = new std::unordered_map<const void*, std::unique_ptr<GdiObjectRecord>>;
+    return *objects;
 }
 
 std::unique_ptr<GdiObjectRecord> NewRecord(GdiKind kind)

@@ -26,9 +26,10 @@ HWND g_cursorWindow = nullptr;
 
 HICON Keep(std::unique_ptr<HICON__> record)
 {
-    static std::vector<std::unique_ptr<HICON__>> kept;
-    kept.push_back(std::move(record));
-    return kept.back().get();
+    // Never destroyed: what it holds may outlive Qt, which is gone before static objects are.
+    static auto* kept = new std::vector<std::unique_ptr<HICON__>>;
+    kept->push_back(std::move(record));
+    return kept->back().get();
 }
 
 HCURSOR ShapeCursor(Qt::CursorShape shape)
