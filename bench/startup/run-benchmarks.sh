@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Reelwright's start-up against a bare Qt dialog (bare_dialog.cpp), both started the same way on the same
-# virtual display with REELWRIGHT_EXIT_AFTER_SHOW=1, so each ends right after its first paint:
-#   - time from start to first paint: hyperfine, fresh process each run (file caches warm);
-#   - peak memory: maximum resident set size from GNU time, the median of several runs.
-# The target is Reelwright within 1.2x of the bare dialog on both figures.
-# Usage: bench/startup/run-startup-bench.sh [RUNS]   (timed runs per program, default 30)
+# Measures the program itself:
+#   - start-up against a bare Qt dialog (bare_dialog.cpp), both started the same way on the same virtual
+#     display with REELWRIGHT_EXIT_AFTER_SHOW=1, so each ends right after its first paint: the time from start
+#     to first paint (hyperfine, a fresh process each run, file caches warm) and the peak memory (maximum
+#     resident set size from GNU time, the median of nine runs). Target: Reelwright within 1.2x of the bare
+#     dialog on both figures;
+#   - the Open command on a 256 MiB film and on a 1 KiB one (open_film_bench.cpp): its time and the bytes it
+#     reads. Target: under 5 ms, header reads only.
+# Usage: bench/startup/run-benchmarks.sh [RUNS]   (timed starts per program and opens per film, default 30)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-30}
@@ -25,12 +28,10 @@ if ((${#missing[@]})); then
 fi
 scripts/setup.sh
 
-# Both optimised alike: the program from the default preset, the bare dialog with the same build type.
-cmake --preset default >/dev/null
-cmake --build --preset default --target reelwright >/dev/null
+# One build, so the program and the bare dialog are optimised alike.
 cmake -S bench/startup -B build/startup -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/startup >/dev/null
-reelwright=$PWD/build/default/app/reelwright
+cmake --build build/startup --target reelwright bare_dialog open_film_bench >/dev/null
+reelwright=$PWD/build/startup/reelwright/app/reelwright
 bare=$PWD/build/startup/bare_dialog
 
 work=$(mktemp -d)
@@ -62,3 +63,7 @@ awk -F, -v memory="$work/memory.txt" '
     printf "reelwright / bare_dialog: time %.2fx, memory %.2fx (target: at most 1.2x each) -> %s\n", t, m,
            (t <= 1.2 && m <= 1.2) ? "within target" : "OVER TARGET"
   }' "$work/times.csv"
+
+echo
+echo "== the Open command"
+env -u REELWRIGHT_EXIT_AFTER_SHOW build/startup/open_film_bench "$runs" 2>/dev/null
