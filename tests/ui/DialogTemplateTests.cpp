@@ -90,6 +90,27 @@ TEST(DialogTemplate, StyleBitsGiveTheControlsTheirBehaviour)
     });
 }
 
+TEST(DialogTemplate, SetWindowPosPlacesAControlExactly)
+{
+    CDialog dialog(IDD_MAIN);
+    RunModal(dialog, [&](HWND hWnd) {
+        CWnd* label = dialog.GetDlgItem(IDC_NAME);
+        const auto placed = [&] {
+            CRect rect;
+            label->GetWindowRect(rect);
+            dialog.ScreenToClient(rect);
+            return rect;
+        };
+        label->SetWindowPos(nullptr, 10, 20, 30, 40, SWP_NOZORDER);
+        EXPECT_EQ(placed(), CRect(10, 20, 40, 60));
+        label->SetWindowPos(nullptr, 0, 0, 50, 8, SWP_NOZORDER | SWP_NOMOVE);
+        EXPECT_EQ(placed(), CRect(10, 20, 60, 28));
+        label->SetWindowPos(nullptr, 5, 6, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+        EXPECT_EQ(placed(), CRect(5, 6, 55, 14));
+        End(hWnd, IDOK);
+    });
+}
+
 TEST(DialogTemplate, DialogFontIsTheTemplateFontAtEightPoints)
 {
     CDialog dialog(IDD_MAIN);
