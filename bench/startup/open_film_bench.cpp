@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,10 +55,20 @@ void WriteFilm(const std::filesystem::path& file, std::uintmax_t filmLength)
     std::filesystem::resize_file(file, 128 + filmLength);
 }
 
+// Wall time suffers from whatever else the machine runs; the processor time of this thread, the program's
+// own time, much less.
+double ProcessorMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 struct Figures {
-    double firstMs;  // the first open of the film, with whatever the program had not yet touched
+    double firstMs;  // wall time of the first open of the film, with whatever the program had not yet touched
     double medianMs;
     double worstMs;
+    double worstProcessorMs;
     long long mostBytes;  // the most bytes one open read
 };
 
@@ -66,19 +77,22 @@ Figures TimeOpens(HWND dialog, const std::filesystem::path& film, int opens)
 {
     const long long countingCost = CountingCost();
     std::vector<double> ms;
+    double worstProcessorMs = 0;
     long long mostBytes = 0;
     for (int i = 0; i < opens; ++i) {
         UiTest::AnswerNextFileDialog(film.string());
         const long long before = BytesRead();
+        const double processorStart = ProcessorMs();
         const auto start = std::chrono::steady_clock::now();
         UiTest::ClickControl(dialog, IDC_OPEN);
         const auto end = std::chrono::steady_clock::now();
+        worstProcessorMs = std::max(worstProcessorMs, ProcessorMs() - processorStart);
         mostBytes = std::max(mostBytes, BytesRead() - before - countingCost);
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     const double first = ms.front();
     std::sort(ms.begin(), ms.end());
-    return {first, ms[ms.size() / 2], ms.back(), mostBytes};
+    return {first, ms[ms.size() / 2], ms.back(), worstProcessorMs, mostBytes};
 }
 
 }  // namespace
@@ -99,15 +113,16 @@ int main(int argc, char* argv[])
 
     UiTest::AtNextModal([&](HWND dialog) {
         CString name;
-        std::printf("%d opens of each film\n%-24s %10s %10s %10s %15s\n", opens, "film", "first", "median",
-                    "worst", "bytes read");
+        std::printf("%d opens of each film; wall time: first, median, worst; processor time: worst\n", opens);
+        std::printf("%-24s %10s %10s %10s %10s %11s\n", "film", "first", "median", "worst", "processor", "bytes read");
         for (const auto& film : {large, small}) {
             const Figures figures = TimeOpens(dialog, film, opens);
             CWnd::FromHandle(dialog)->GetDlgItemText(IDC_NAME, name);
             const std::string label =
                 film.filename().string() + " (" + std::to_string(std::filesystem::file_size(film) >> 10) + " KiB)";
-            std::printf("%-24s %7.3f ms %7.3f ms %7.3f ms %15lld   (Name label: %s)\n", label.c_str(), figures.firstMs,
-                        figures.medianMs, figures.worstMs, figures.mostBytes, name.str().c_str());
+            std::printf("%-24s %7.3f ms %7.3f ms %7.3f ms %7.3f ms %11lld   (Name label: %s)\n", label.c_str(),
+                        figures.firstMs, figures.medianMs, figures.worstMs, figures.worstProcessorMs, figures.mostBytes,
+                        name.str().c_str());
         }
         UiTest::PressKeys(dialog, "Escape");
     });

@@ -51,17 +51,19 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   done
 ' startup "$reelwright" "$bare" "$runs" "$work"
 
-# hyperfine's CSV: command,mean,stddev,median,user,system,min,max (seconds).
+# hyperfine's CSV: command,mean,stddev,median,user,system,min,max (seconds). Wall time suffers from whatever
+# else the machine runs; the processor time (user + system) much less.
 awk -F, -v memory="$work/memory.txt" '
   BEGIN { while ((getline line < memory) > 0) { split(line, f, " "); kb[f[1]] = f[2] } }
-  NR > 1 { median[$1] = $4 * 1000; spread[$1] = $3 * 1000 }
+  NR > 1 { median[$1] = $4 * 1000; spread[$1] = $3 * 1000; cpu[$1] = ($5 + $6) * 1000 }
   END {
-    printf "%-12s %18s %16s\n", "program", "start to paint", "peak memory"
+    printf "%-12s %22s %16s %14s\n", "program", "start to paint (wall)", "processor time", "peak memory"
     for (name in median)
-      printf "%-12s %11.1f ms +-%4.1f %13d KiB\n", name, median[name], spread[name], kb[name]
-    t = median["reelwright"] / median["bare_dialog"]; m = kb["reelwright"] / kb["bare_dialog"]
-    printf "reelwright / bare_dialog: time %.2fx, memory %.2fx (target: at most 1.2x each) -> %s\n", t, m,
-           (t <= 1.2 && m <= 1.2) ? "within target" : "OVER TARGET"
+      printf "%-12s %12.1f ms +-%4.1f %13.1f ms %10d KiB\n", name, median[name], spread[name], cpu[name], kb[name]
+    t = median["reelwright"] / median["bare_dialog"]; c = cpu["reelwright"] / cpu["bare_dialog"]
+    m = kb["reelwright"] / kb["bare_dialog"]
+    printf "reelwright / bare_dialog: wall %.2fx, processor %.2fx, memory %.2fx (target: at most 1.2x) -> %s\n",
+           t, c, m, (t <= 1.2 && m <= 1.2) ? "within target" : "OVER TARGET"
   }' "$work/times.csv"
 
 echo
