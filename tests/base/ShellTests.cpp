@@ -24,10 +24,19 @@ protected:
     {
         const fs::path file = m_folder / "bin" / name;
         WriteBytes(file, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\" >> '" + Record().string() + "'; done\n"
-                             + tail + "\n");
+                             + ": > '" + Recorded().string() + "'\n" + tail + "\n");
         fs::permissions(file, fs::perms::owner_all);
     }
     fs::path Record() const { return m_folder / "record"; }
+    fs::path Recorded() const { return m_folder / "recorded"; }
+    // WinExec does not wait for the program it starts, so its arguments arrive a little later.
+    std::vector<std::string> ArgumentsOnceRecorded() const
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fs::exists(Recorded()) && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return RecordedArguments();
+    }
     std::vector<std::string> RecordedArguments() const
     {
         std::vector<std::string> arguments;
@@ -136,7 +145,7 @@ TEST_F(WinExecTest, SplitsByWindowsRulesAndStartsTheProgramDirectly)
 {
     Program("browser");
     EXPECT_EQ(WinExec(("browser  \"a b\" x\\\"y $(touch pwned) `touch pwned` ; " + kAwkwardAddress).c_str(), SW_SHOW), 33u);
-    EXPECT_EQ(RecordedArguments(), (std::vector<std::string>{"a b", "x\"y", "$(touch", "pwned)", "`touch", "pwned`", ";",
+    EXPECT_EQ(ArgumentsOnceRecorded(), (std::vector<std::string>{"a b", "x\"y", "$(touch", "pwned)", "`touch", "pwned`", ";",
                                                               "https://example.com/a", "bc'd$(touch pwned)`touch pwned`;|&"}));
     EXPECT_FALSE(fs::exists(Folder() / "pwned"));
 }
@@ -145,7 +154,7 @@ TEST_F(WinExecTest, StartsAProgramNamedByItsPathWithBlanks)
 {
     Program("my browser");
     EXPECT_EQ(WinExec(("\"" + (Folder() / "bin" / "my browser").string() + "\" x").c_str(), SW_SHOW), 33u);
-    EXPECT_EQ(RecordedArguments(), std::vector<std::string>{"x"});
+    EXPECT_EQ(ArgumentsOnceRecorded(), std::vector<std::string>{"x"});
 }
 
 struct StartFailureCase : NamedCase {
