@@ -88,7 +88,8 @@ TEST(DataExchange, CheckValuesOutsideZeroToTwoShowAsZeroAndTwoStaysTwo)
             dialog.m_bCheck = c.stored;
             dialog.UpdateData(FALSE);
             EXPECT_EQ(dialog.m_bCheck, c.member) << c.stored;
-            CButton* box = static_cast<CButton*>(dialog.GetDlgItem(IDC_CHAR_WARNING));
+            // The control's temporary object is a CButton, so the usual cast is sound.
+            const auto* box = static_cast<CButton*>(dialog.GetDlgItem(IDC_CHAR_WARNING));
             EXPECT_EQ(box->GetCheck() != BST_UNCHECKED, c.shownChecked) << c.stored;
             dialog.m_bCheck = -99;
             dialog.UpdateData(TRUE);

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "CButton.h"
 #include "CDC.h"
+#include "CEdit.h"
+#include "CStatic.h"
 #include "CDataExchange.h"
 #include "CWinApp.h"
 #include "ControlWidgets.h"
@@ -41,6 +44,20 @@ private:
     HWND m_hWnd;
 };
 
+// A control's temporary object is of its own wrapper class, so that the usual cast of GetDlgItem's
+// result to CButton*, CEdit* or CStatic* is sound.
+std::unique_ptr<CWnd> TemporaryFor(WindowKind kind)
+{
+    switch (kind) {
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox:
+    case WindowKind::GroupBox: return std::make_unique<CButton>();
+    case WindowKind::Edit: return std::make_unique<CEdit>();
+    case WindowKind::Static: return std::make_unique<CStatic>();
+    default: return std::make_unique<CWnd>();
+    }
+}
+
 }  // namespace
 
 CWnd::CWnd() = default;
@@ -59,7 +76,7 @@ CWnd* CWnd::FromHandle(HWND hWnd)
     if (window->permanent)
         return window->permanent;
     if (!window->temporary) {
-        window->temporary = std::make_unique<CWnd>();
+        window->temporary = TemporaryFor(window->kind);
         window->temporary->m_hWnd = hWnd;
     }
     return window->temporary.get();
