@@ -2,8 +2,8 @@
 
 #include "FilmToolApp.h"
 
-// The order matters: the file objects outlive nothing that uses them, and an input still open at exit is
-// closed when g_inputFile is destroyed.
+// Built in this order before the framework starts and destroyed in reverse after it ends; a film still
+// open then (the dialog was left with Escape) is closed by its file object's destructor.
 CFilmToolApp theApp;
 CFile g_inputFile;
 CFile g_outputFile;
