@@ -10,22 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10}
 
-packages=(
-  hyperfine          # timing the commands
-  time               # GNU time, for the peak memory
-  libbenchmark-dev   # the in-process benchmark
-)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
-scripts/setup.sh
+# Besides what the build needs:
+#   hyperfine: timing the commands
+#   time: GNU time, for the peak memory
+#   libbenchmark-dev: the in-process benchmark
+scripts/setup.sh hyperfine time libbenchmark-dev
 
 cmake --preset bench -DREELWRIGHT_GUI=OFF >/dev/null
 cmake --build --preset bench --target reelwright-cli film_summary_benchmark make-bench-files >/dev/null

@@ -3,27 +3,15 @@
 # path of a MacBinary film, Enter, look at its summary, Alt+C, see "Conversion complete.", and check that
 # the output beside the film holds bytes 128 to the end of the film. Screenshots go to the folder given:
 #   scripts/keyboard-trial.sh OUTPUT_FOLDER
-# Builds the default preset first; REELWRIGHT_BIN=path runs that program instead. Installs xdotool (the
-# keyboard) when it is missing; also needs xvfb-run, import (imagemagick) and cmp.
+# Builds the default preset first; REELWRIGHT_BIN=path runs that program instead.
 set -euo pipefail
 shots=$(realpath -m "${1:?usage: scripts/keyboard-trial.sh OUTPUT_FOLDER}")
 cd "$(dirname "$0")/.."
 mkdir -p "$shots"
 
-if ! command -v xdotool >/dev/null; then
-  echo "Installing xdotool to type the keys"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends xdotool >/dev/null
-fi
-for tool in xvfb-run import cmp; do
-  command -v "$tool" >/dev/null || { echo "keyboard-trial.sh needs $tool" >&2; exit 1; }
-done
+scripts/setup.sh xdotool imagemagick  # xdotool types the keys, import takes the pictures
 
-program=${REELWRIGHT_BIN:-build/default/app/reelwright}
-if [[ -z ${REELWRIGHT_BIN:-} ]]; then
-  cmake --preset default >/dev/null
-  cmake --build --preset default --target reelwright >/dev/null
-fi
-program=$(realpath "$program")
+program=$(scripts/built-program.sh)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

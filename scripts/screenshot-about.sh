@@ -2,13 +2,10 @@
 # Builds the About box on its own, shows it on a virtual X display and saves a screenshot of it.
 #   scripts/screenshot-about.sh [output.png]          default: build/about-screenshot.png
 # Builds in the default preset's folder unless REELWRIGHT_BUILD_DIR names a configured build folder.
-# Needs xvfb-run and ImageMagick's `import` (Debian: xvfb, xauth, imagemagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for tool in xvfb-run import; do
-  command -v "$tool" >/dev/null || { echo "screenshot-about: $tool is missing (Debian: xvfb, imagemagick)" >&2; exit 1; }
-done
+scripts/setup.sh imagemagick  # import takes the picture
 output=$(realpath -m "${1:-build/about-screenshot.png}")
 mkdir -p "$(dirname "$output")"
 

@@ -1,23 +1,15 @@
 #!/usr/bin/env bash
 # Shows Reelwright's main dialog on a virtual display and saves a screenshot of the whole screen:
 #   scripts/screenshot.sh OUTPUT.png
-# Builds the default preset first; REELWRIGHT_BIN=path runs that program instead. Needs xvfb-run (xvfb),
-# import (imagemagick) and xwininfo (x11-utils). The program starts with a setting store of its own, so the
-# user's setting is neither read nor written.
+# Builds the default preset first; REELWRIGHT_BIN=path runs that program instead. The program starts with a
+# setting store of its own, so the user's setting is neither read nor written.
 set -euo pipefail
 out=$(realpath -m "${1:?usage: scripts/screenshot.sh OUTPUT.png}")
 cd "$(dirname "$0")/.."
 
-for tool in xvfb-run import xwininfo; do
-  command -v "$tool" >/dev/null || { echo "screenshot.sh needs $tool (Debian packages xvfb, imagemagick, x11-utils)" >&2; exit 1; }
-done
+scripts/setup.sh imagemagick x11-utils  # import takes the picture, xwininfo sees the window appear
 
-program=${REELWRIGHT_BIN:-build/default/app/reelwright}
-if [[ -z ${REELWRIGHT_BIN:-} ]]; then
-  cmake --preset default >/dev/null
-  cmake --build --preset default --target reelwright >/dev/null
-fi
-program=$(realpath "$program")
+program=$(scripts/built-program.sh)
 
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT

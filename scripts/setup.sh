@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Reelwright needs to build, run and test, when any are missing.
+# Usage: scripts/setup.sh [MORE-PACKAGES...]   (the benchmarks and trial scripts name what they add)
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   xvfb xauth                        # running the program with no display attached
 )
 
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,7 +9,7 @@ jobs=$(nproc)
 
 echo "== fuzzing the film reader"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+cmake --build --preset fuzz -j "$jobs" --target film_reader_fuzzer
 fuzz/run-fuzzer.sh build/fuzz 60
 
 echo "== the suite under AddressSanitizer and UBSan"

@@ -12,21 +12,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-30}
 
-packages=(
-  hyperfine  # timing the starts
-  time       # GNU time, for the peak memory
-)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
-scripts/setup.sh
+# Besides what the build needs:
+#   hyperfine: timing the starts
+#   time: GNU time, for the peak memory
+scripts/setup.sh hyperfine time
 
 # One build, so the program and the bare dialog are optimised alike.
 cmake -S bench/startup -B build/startup -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
