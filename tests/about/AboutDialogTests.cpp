@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../base/NamedCase.h"
+#include "support/NamedCase.h"
 
 #include <QImage>
 #include <functional>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "LinkLabel.h"
@@ -11,6 +12,11 @@ struct MessageCase {
     int code;
     const char* message;  // after the opening line and the empty one
 };
+
+void PrintTo(const MessageCase& c, std::ostream* out)
+{
+    *out << "code " << c.code;
+}
 
 class OpenErrorMessage : public testing::TestWithParam<MessageCase> {
 protected:

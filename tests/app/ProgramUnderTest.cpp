@@ -15,14 +15,6 @@ namespace {
 constexpr const char* SettingsKey = "Software\\Quorbel Software\\Reelwright\\Settings";
 constexpr const char* WarningValue = "Extended Character Warning";
 
-std::filesystem::path MakeScratchFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "reelwright-app-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a scratch folder");
-    return std::filesystem::canonical(pattern);
-}
-
 }  // namespace
 
 CMainDialog& MainWindow::Dialog() const
@@ -110,11 +102,8 @@ void MainWindow::ChooseCloseInSystemMenu()
     EXPECT_TRUE(UiTest::ChooseSystemMenuEntry(m_dialog, SC_CLOSE));
 }
 
-ProgramTest::ProgramTest() : m_scratch(MakeScratchFolder()), m_startFolder(std::filesystem::current_path())
+ProgramTest::ProgramTest() : m_startFolder(std::filesystem::current_path())
 {
-    if (const char* configHome = std::getenv("XDG_CONFIG_HOME"))
-        m_configHome = configHome;
-    setenv("XDG_CONFIG_HOME", (m_scratch / "config").c_str(), 1);
     UiTest::AnswerMessageBoxes(true);
     UiTest::ForgetShownBoxes();
 }
@@ -127,25 +116,18 @@ ProgramTest::~ProgramTest()
     g_envelope = FilmEnvelope::Bare;
     UiTest::AnswerMessageBoxes(false);
     std::filesystem::current_path(m_startFolder);
-    if (m_configHome)
-        setenv("XDG_CONFIG_HOME", m_configHome->c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(m_scratch);
 }
 
 std::filesystem::path ProgramTest::WriteFile(const std::filesystem::path& relative, const std::string& bytes) const
 {
-    const std::filesystem::path file = m_scratch / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
+    const std::filesystem::path file = Scratch() / relative;
+    WriteBytes(file, bytes);
     return file;
 }
 
 std::string ProgramTest::ReadFile(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    return ReadBytes(file);
 }
 
 void ProgramTest::RunProgram(const std::function<void(MainWindow&)>& user)

@@ -10,6 +10,7 @@
 
 #include "Framework.h"
 #include "UiTestSeams.h"
+#include "support/Scratch.h"
 
 class CMainDialog;
 
@@ -51,7 +52,7 @@ protected:
     ProgramTest();
     ~ProgramTest() override;
 
-    const std::filesystem::path& Scratch() const { return m_scratch; }
+    const std::filesystem::path& Scratch() const { return m_scratch.Path(); }
     // Writes bytes to a file under the scratch folder (making its folders) and returns its full path.
     std::filesystem::path WriteFile(const std::filesystem::path& relative, const std::string& bytes) const;
     static std::string ReadFile(const std::filesystem::path& file);
@@ -68,7 +69,7 @@ protected:
     static void StoreWarning(DWORD value);
 
 private:
-    std::filesystem::path m_scratch;
+    ScratchFolder m_scratch;
+    ScopedEnvironment m_configHome {"XDG_CONFIG_HOME", (m_scratch / "config").string()};
     std::filesystem::path m_startFolder;
-    std::optional<std::string> m_configHome;
 };

@@ -1,7 +1,7 @@
 #include "CFile.h"
-#include "Scratch.h"
+#include "support/Scratch.h"
 
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 #include "Registry.h"
 #include "RegistryTesting.h"
-#include "Scratch.h"
+#include "support/Scratch.h"
 
 #include <gtest/gtest.h>
 

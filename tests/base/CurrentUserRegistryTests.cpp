@@ -1,4 +1,4 @@
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 #include "RegistryFixture.h"
 #include "RegistryTesting.h"
 

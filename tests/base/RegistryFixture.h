@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Registry.h"
-#include "Scratch.h"
+#include "support/Scratch.h"
 
 #include <gtest/gtest.h>
 

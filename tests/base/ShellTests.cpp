@@ -1,5 +1,5 @@
-#include "NamedCase.h"
-#include "Scratch.h"
+#include "support/NamedCase.h"
+#include "support/Scratch.h"
 #include "Shell.h"
 
 #include <gtest/gtest.h>

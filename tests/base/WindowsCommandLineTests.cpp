@@ -1,4 +1,4 @@
-#include "NamedCase.h"
+#include "support/NamedCase.h"
 #include "WindowsCommandLine.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "CliFilms.h"
 #include "CliRun.h"
-#include "TempFolder.h"
+#include "support/Scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -22,31 +22,31 @@ std::string FilmData(const std::string& macBinaryFile) { return macBinaryFile.su
 
 TEST(Convert, WritesTheFilmDataBesideTheInputUnderItsTitleAndF)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string input = MacBinaryPattern(5000);
-    folder.Write("films/Game.film.mac", input);
+    WriteBytes(folder / "films/Game.film.mac", input);
 
     // Run from elsewhere: the output lands beside the input, not in the working folder.
     const CliResult result = RunCli({"convert", "films/Game.film.mac"}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.out, "films/Game.film.mac: Conversion complete. File written to films/Game.film-f.\n");
-    EXPECT_EQ(folder.Read("films/Game.film-f"), FilmData(input));
-    EXPECT_EQ(folder.Read("films/Game.film.mac"), input);
+    EXPECT_EQ(ReadBytes(folder / "films/Game.film-f"), FilmData(input));
+    EXPECT_EQ(ReadBytes(folder / "films/Game.film.mac"), input);
 }
 
 TEST(Convert, CopiesEveryByteAfterTheEnvelopeWhateverTheLength)
 {
     for (const std::size_t filmLength : {std::size_t{0}, std::size_t{1}, std::size_t{1023}, std::size_t{1024},
                                          std::size_t{1025}, std::size_t{3 * 1024 + 1}}) {
-        TempFolder folder;
+        ScratchFolder folder;
         const std::string input = MacBinaryPattern(filmLength);
-        folder.Write("in.mac", input);
+        WriteBytes(folder / "in.mac", input);
 
         const CliResult result = RunCli({"convert", "in.mac", "-o", "out"}, folder.Path());
 
         EXPECT_EQ(result.exitStatus, 0) << filmLength << ": " << result.err;
-        EXPECT_EQ(folder.Read("out"), FilmData(input)) << filmLength;
+        EXPECT_EQ(ReadBytes(folder / "out"), FilmData(input)) << filmLength;
     }
 }
 
@@ -55,15 +55,15 @@ TEST(Convert, CountsOnlyTheOutputsOwnNameAgainstTheLimitOf31)
 {
     const std::string longFolder = "a folder whose name is well over thirty-one characters/";
     const std::string name31(31, 'n');
-    TempFolder folder;
-    folder.Write("in.mac", MacBinaryPattern(100));
+    ScratchFolder folder;
+    WriteBytes(folder / "in.mac", MacBinaryPattern(100));
     fs::create_directory(folder.Path() / longFolder);
 
     const CliResult accepted = RunCli({"convert", "in.mac", "-o", longFolder + name31}, folder.Path());
     const CliResult refused = RunCli({"convert", "in.mac", "-o", longFolder + name31 + "x"}, folder.Path());
 
     EXPECT_EQ(accepted.exitStatus, 0) << accepted.err;
-    EXPECT_EQ(folder.Read(longFolder + name31), FilmData(MacBinaryPattern(100)));
+    EXPECT_EQ(ReadBytes(folder / (longFolder + name31)), FilmData(MacBinaryPattern(100)));
     EXPECT_EQ(refused.exitStatus, 1);
     EXPECT_EQ(refused.err, "in.mac: " + name31 + "x: " + NameTooLongMessage + "\n");
     EXPECT_FALSE(fs::exists(folder.Path() / (longFolder + name31 + "x")));
@@ -73,7 +73,7 @@ struct Refusal {
     const char* what;
     std::string inputBytes;
     // Prepares the folder (which holds the input as "Game.mac") and returns the convert arguments.
-    std::function<std::vector<std::string>(const TempFolder&)> arrange;
+    std::function<std::vector<std::string>(const ScratchFolder&)> arrange;
     std::string expectedError;
     const char* existingOutput;  // relative to the folder, or nullptr when there is none
     std::string existingOutputBytes;
@@ -92,8 +92,8 @@ class ConvertRefuses : public testing::TestWithParam<Refusal> {};
 TEST_P(ConvertRefuses, AndLeavesInputAndOutputAsTheyWere)
 {
     const Refusal& refusal = GetParam();
-    TempFolder folder;
-    folder.Write("Game.mac", refusal.inputBytes);
+    ScratchFolder folder;
+    WriteBytes(folder / "Game.mac", refusal.inputBytes);
     const std::vector<std::string> arguments = refusal.arrange(folder);
     const std::set<std::string> filesBefore = FileNamesIn(folder.Path());
 
@@ -103,9 +103,9 @@ TEST_P(ConvertRefuses, AndLeavesInputAndOutputAsTheyWere)
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, refusal.expectedError);
     EXPECT_EQ(FileNamesIn(folder.Path()), filesBefore);
-    EXPECT_EQ(folder.Read("Game.mac"), refusal.inputBytes);
+    EXPECT_EQ(ReadBytes(folder / "Game.mac"), refusal.inputBytes);
     if (refusal.existingOutput != nullptr) {
-        EXPECT_EQ(folder.Read(refusal.existingOutput), refusal.existingOutputBytes);
+        EXPECT_EQ(ReadBytes(folder / refusal.existingOutput), refusal.existingOutputBytes);
     }
 }
 
@@ -115,28 +115,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertRefuses,
     testing::Values(
         Refusal{"a name of 32 characters", Wrapped,
-                [](const TempFolder&) { return std::vector<std::string>{"convert", "Game.mac", "-o", std::string(32, 'x')}; },
+                [](const ScratchFolder&) { return std::vector<std::string>{"convert", "Game.mac", "-o", std::string(32, 'x')}; },
                 "Game.mac: " + std::string(32, 'x') + ": " + NameTooLongMessage + "\n", nullptr, ""},
         Refusal{"a bare input", "A bare film starts with its name" + std::string(300, '\0'),
-                [](const TempFolder&) { return std::vector<std::string>{"convert", "Game.mac"}; },
+                [](const ScratchFolder&) { return std::vector<std::string>{"convert", "Game.mac"}; },
                 "Game.mac: " + NotMacBinaryMessage + "\n", nullptr, ""},
         Refusal{"an existing output without --force", Wrapped,
-                [](const TempFolder& folder) {
-                    folder.Write("Game-f", "keep me");
+                [](const ScratchFolder& folder) {
+                    WriteBytes(folder / "Game-f", "keep me");
                     return std::vector<std::string>{"convert", "Game.mac"};
                 },
                 "Game.mac: Game-f already exists; use --force to replace it.\n", "Game-f", "keep me"},
         Refusal{"the input itself as output, even with --force", Wrapped,
-                [](const TempFolder&) { return std::vector<std::string>{"convert", "Game.mac", "-o", "Game.mac", "--force"}; },
+                [](const ScratchFolder&) { return std::vector<std::string>{"convert", "Game.mac", "-o", "Game.mac", "--force"}; },
                 "Game.mac: Game.mac is the input file itself; it is never overwritten.\n", "Game.mac", Wrapped},
         Refusal{"a hard link to the input as output", Wrapped,
-                [](const TempFolder& folder) {
+                [](const ScratchFolder& folder) {
                     fs::create_hard_link(folder.Path() / "Game.mac", folder.Path() / "link");
                     return std::vector<std::string>{"convert", "Game.mac", "-o", "link", "--force"};
                 },
                 "Game.mac: link is the input file itself; it is never overwritten.\n", "link", Wrapped},
         Refusal{"a symbolic link to the input as output", Wrapped,
-                [](const TempFolder& folder) {
+                [](const ScratchFolder& folder) {
                     fs::create_symlink("Game.mac", folder.Path() / "symlink");
                     return std::vector<std::string>{"convert", "--force", "Game.mac", "-o", "symlink"};
                 },
@@ -150,23 +150,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Convert, ReplacesAnExistingOutputWithForce)
 {
-    TempFolder folder;
-    folder.Write("Game.mac", Wrapped);
-    folder.Write("Game-f", std::string(Wrapped.size() * 2, 'o'));  // longer: nothing of it may remain
+    ScratchFolder folder;
+    WriteBytes(folder / "Game.mac", Wrapped);
+    WriteBytes(folder / "Game-f", std::string(Wrapped.size() * 2, 'o'));  // longer: nothing of it may remain
 
     const CliResult result = RunCli({"convert", "--force", "Game.mac"}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(folder.Read("Game-f"), FilmData(Wrapped));
+    EXPECT_EQ(ReadBytes(folder / "Game-f"), FilmData(Wrapped));
 }
 
 // One line per file; the exit status is the worst outcome: refused 1, a file error 2.
 TEST(Convert, GoesOnAfterARefusalOrAFileErrorAndReportsTheWorst)
 {
-    TempFolder folder;
-    folder.Write("a.mac", Wrapped);
-    folder.Write("b.film", "bare" + std::string(300, '\0'));
-    folder.Write("c.mac", Wrapped);
+    ScratchFolder folder;
+    WriteBytes(folder / "a.mac", Wrapped);
+    WriteBytes(folder / "b.film", "bare" + std::string(300, '\0'));
+    WriteBytes(folder / "c.mac", Wrapped);
 
     const CliResult refused = RunCli({"convert", "a.mac", "b.film"}, folder.Path());
     const CliResult failed = RunCli({"convert", "missing.mac", "b.film", "c.mac"}, folder.Path());
@@ -176,17 +176,17 @@ TEST(Convert, GoesOnAfterARefusalOrAFileErrorAndReportsTheWorst)
     EXPECT_EQ(refused.err, "b.film: " + NotMacBinaryMessage + "\n");
     EXPECT_EQ(failed.exitStatus, 2);
     EXPECT_EQ(failed.err, "missing.mac: missing.mac was not found.\nb.film: " + NotMacBinaryMessage + "\n");
-    EXPECT_EQ(folder.Read("c-f"), FilmData(Wrapped));
+    EXPECT_EQ(ReadBytes(folder / "c-f"), FilmData(Wrapped));
 }
 
 TEST(Convert, ReportsAnOutputThatCannotBeCreatedAsAFileError)
 {
-    TempFolder folder;
-    folder.Write("Game.mac", Wrapped);
+    ScratchFolder folder;
+    WriteBytes(folder / "Game.mac", Wrapped);
 
     const CliResult result = RunCli({"convert", "Game.mac", "-o", "no such folder/Game-f"}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_NE(result.err.find("no such folder/Game-f"), std::string::npos) << result.err;
-    EXPECT_EQ(folder.Read("Game.mac"), Wrapped);
+    EXPECT_EQ(ReadBytes(folder / "Game.mac"), Wrapped);
 }

@@ -6,7 +6,7 @@
 
 #include "CliFilms.h"
 #include "CliRun.h"
-#include "TempFolder.h"
+#include "support/Scratch.h"
 #include "support/FilmBytesBuilder.h"
 
 namespace {
@@ -36,8 +36,8 @@ std::vector<nlohmann::ordered_json> JsonLines(const std::string& out)
 
 TEST(Info, ShowsAFilmUnderTheDialogsCaptions)
 {
-    TempFolder folder;
-    folder.Write("Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    ScratchFolder folder;
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
 
     const CliResult result = RunCli({"info", "Crossing.mac"}, folder.Path());
 
@@ -48,8 +48,8 @@ TEST(Info, ShowsAFilmUnderTheDialogsCaptions)
 
 TEST(Info, ShowsEnvelopeAndFilmTestOnlyForANonFilm)
 {
-    TempFolder folder;
-    folder.Write("notes.txt", "Shopping list: eggs, milk, flour, sugar and a good many more things");
+    ScratchFolder folder;
+    WriteBytes(folder / "notes.txt", "Shopping list: eggs, milk, flour, sugar and a good many more things");
 
     const CliResult result = RunCli({"info", "notes.txt"}, folder.Path());
 
@@ -59,10 +59,10 @@ TEST(Info, ShowsEnvelopeAndFilmTestOnlyForANonFilm)
 
 TEST(Info, AddsANoteWhenAPlayerNameWasMasked)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string film =
         FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "Duel").PutByte(141, 1).Put(172, "Ren\xE9").Bytes();
-    folder.Write("duel", film);
+    WriteBytes(folder / "duel", film);
 
     const CliResult result = RunCli({"info", "duel"}, folder.Path());
 
@@ -76,9 +76,9 @@ TEST(Info, AddsANoteWhenAPlayerNameWasMasked)
 // terminal and a line break would forge a field.
 TEST(Info, ShowsControlCharactersInFilmTextsAsReplacementCharacters)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "X\x1B]0;owned\x07\nMap: Fake").Bytes();
-    folder.Write("trap", film);
+    WriteBytes(folder / "trap", film);
 
     const CliResult result = RunCli({"info", "trap"}, folder.Path());
 
@@ -89,8 +89,8 @@ TEST(Info, ShowsControlCharactersInFilmTextsAsReplacementCharacters)
 
 TEST(Info, ReportsAnUnreadableFileAndGoesOn)
 {
-    TempFolder folder;
-    folder.Write("Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    ScratchFolder folder;
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
 
     const CliResult result = RunCli({"info", "missing.mac", "Crossing.mac"}, folder.Path());
 
@@ -103,10 +103,10 @@ TEST(Info, ReportsAnUnreadableFileAndGoesOn)
 // could block a reader for ever.
 TEST(Info, ReadsAnyFileWithoutHangingAndRefusesWhatIsNoFile)
 {
-    TempFolder folder;
-    folder.Write("empty", "");
-    folder.Write("zero", std::string(1, '\0'));
-    folder.Write("cut", NetgameFilm(FilmEnvelope::MacBinary).substr(0, 300 + 108 + 1));
+    ScratchFolder folder;
+    WriteBytes(folder / "empty", "");
+    WriteBytes(folder / "zero", std::string(1, '\0'));
+    WriteBytes(folder / "cut", NetgameFilm(FilmEnvelope::MacBinary).substr(0, 300 + 108 + 1));
     ASSERT_EQ(::mkfifo((folder.Path() / "fifo").c_str(), 0600), 0);
 
     const CliResult result = RunCli({"info", "--json", "empty", "zero", "cut", "fifo", "."}, folder.Path());
@@ -125,9 +125,9 @@ TEST(Info, ReadsAnyFileWithoutHangingAndRefusesWhatIsNoFile)
 
 TEST(InfoJson, GivesOneObjectPerFileWithExactlyTheAgreedKeys)
 {
-    TempFolder folder;
-    folder.Write("Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
-    folder.Write("Crossing", NetgameFilm(FilmEnvelope::Bare));
+    ScratchFolder folder;
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    WriteBytes(folder / "Crossing", NetgameFilm(FilmEnvelope::Bare));
 
     const CliResult result = RunCli({"info", "--json", "Crossing.mac", "Crossing"}, folder.Path());
 
@@ -155,8 +155,8 @@ TEST(InfoJson, GivesOneObjectPerFileWithExactlyTheAgreedKeys)
 
 TEST(InfoJson, GivesEmptyTextsForANonFilm)
 {
-    TempFolder folder;
-    folder.Write("blank.mac", MacBinaryPattern(500));
+    ScratchFolder folder;
+    WriteBytes(folder / "blank.mac", MacBinaryPattern(500));
 
     const CliResult result = RunCli({"info", "--json", "blank.mac"}, folder.Path());
 
@@ -172,12 +172,12 @@ TEST(InfoJson, GivesEmptyTextsForANonFilm)
 // Film texts are 8-bit: shown by the program's text rule, and escaped as JSON needs.
 TEST(InfoJson, ConvertsEightBitTextsAndEscapesWhatJsonNeeds)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     const std::string film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "Caf\xE9 \"1\\2\"\n")
                                  .PutByte(141, 1)
                                  .Put(172, "Zo\xEB")
                                  .Bytes();
-    folder.Write("caf\xE9.film", film);
+    WriteBytes(folder / "caf\xE9.film", film);
 
     const CliResult result = RunCli({"info", "--json", "caf\xE9.film"}, folder.Path());
 
@@ -191,8 +191,8 @@ TEST(InfoJson, ConvertsEightBitTextsAndEscapesWhatJsonNeeds)
 
 TEST(InfoJson, GivesAnErrorObjectForAFileThatCannotBeReadAndGoesOn)
 {
-    TempFolder folder;
-    folder.Write("Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    ScratchFolder folder;
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
     std::filesystem::create_directory(folder.Path() / "folder.mac");
 
     const CliResult result = RunCli({"info", "--json", "missing.mac", "folder.mac", "Crossing.mac"}, folder.Path());

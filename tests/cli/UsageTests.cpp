@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRun.h"
-#include "TempFolder.h"
+#include "support/Scratch.h"
 
 struct UsageCase {
     std::vector<std::string> arguments;
@@ -19,8 +19,8 @@ class UsageErrors : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(UsageErrors, ExitWithTwoAndSayWhatIsWrong)
 {
-    TempFolder folder;
-    folder.Write("a.mac", std::string(200, '\0'));
+    ScratchFolder folder;
+    WriteBytes(folder / "a.mac", std::string(200, '\0'));
     const CliResult result = RunCli(GetParam().arguments, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 2);
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UsageErrors,
 
 TEST(Usage, HelpIsPrintedOnStandardOutput)
 {
-    TempFolder folder;
+    ScratchFolder folder;
     for (const auto& arguments : std::vector<std::vector<std::string>>{{"--help"}, {"convert", "-h"}}) {
         const CliResult result = RunCli(arguments, folder.Path());
         EXPECT_EQ(result.exitStatus, 0);
@@ -57,8 +57,8 @@ TEST(Usage, HelpIsPrintedOnStandardOutput)
 // After "--" every argument is a file, whatever it looks like.
 TEST(Usage, DoubleDashEndsTheOptions)
 {
-    TempFolder folder;
-    folder.Write("--help", "not a film at all, just a file with an odd name");
+    ScratchFolder folder;
+    WriteBytes(folder / "--help", "not a film at all, just a file with an odd name");
 
     const CliResult result = RunCli({"info", "--json", "--", "--help"}, folder.Path());
 

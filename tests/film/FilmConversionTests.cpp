@@ -23,6 +23,11 @@ struct BlockCase {
     std::vector<std::size_t> ExpectedWrites;
 };
 
+void PrintTo(const BlockCase& c, std::ostream* out)
+{
+    *out << c.InputLength << " bytes";
+}
+
 class ConvertBlocksTest : public testing::TestWithParam<BlockCase> {};
 
 TEST_P(ConvertBlocksTest, CopiesEverythingAfterTheEnvelopeInWholeBlocks)

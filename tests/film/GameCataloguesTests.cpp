@@ -15,6 +15,11 @@ struct NameCase {
     std::string Expected;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << "byte " << int(c.Index);
+}
+
 class DifficultyNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(DifficultyNameTest, IndexesTheCatalogue)
@@ -47,6 +52,11 @@ struct MapCase {
     std::string Tag;
     std::optional<std::string> Expected;
 };
+
+void PrintTo(const MapCase& c, std::ostream* out)
+{
+    *out << "tag " << testing::PrintToString(c.Tag);
+}
 
 class FindMapTitleTest : public testing::TestWithParam<MapCase> {};
 

@@ -1,4 +1,4 @@
-#include "Scratch.h"
+#include "support/Scratch.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -7,10 +7,11 @@
 
 ScratchFolder::ScratchFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "reelwright-base-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "reelwright-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a scratch folder");
-    m_path = pattern;
+    // Resolved, so tests can compare it with the full paths the program reports.
+    m_path = std::filesystem::canonical(pattern);
 }
 
 ScratchFolder::~ScratchFolder()
