@@ -5,6 +5,7 @@
 # setting store of its own, so the user's setting is neither read nor written.
 set -euo pipefail
 out=$(realpath -m "${1:?usage: scripts/screenshot.sh OUTPUT.png}")
+mkdir -p "$(dirname "$out")"
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh imagemagick x11-utils  # import takes the picture, xwininfo sees the window appear
