@@ -37,7 +37,7 @@ bool FolderExists(LPCSTR path)
     return std::filesystem::is_directory(folder.empty() ? "." : folder, failed);
 }
 
-// Makes the descriptor ours: a regular file, locked, emptied if asked, and blocking from here on.
+// Makes the descriptor ours: a regular file, locked, and emptied if asked.
 // Returns 0 or the errno of the step that failed.
 int TakeOver(int fd, bool truncate)
 {
@@ -58,9 +58,7 @@ int TakeOver(int fd, bool truncate)
         if (status.st_size > 0 && ftruncate(fd, 0) != 0)
             return errno;
     }
-    // Of the status flags F_SETFL sets, the open asked for O_NONBLOCK alone: clearing them all clears it.
-    if (fcntl(fd, F_SETFL, 0) == -1)
-        return errno;
+    // O_NONBLOCK stays: it only mattered for the open itself, and reads and writes of a regular file ignore it.
     return 0;
 }
 
