@@ -106,7 +106,7 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
         return fail(CFileException::OsErrorToException(failure), failure);
     }
     m_hFile = fd;
-    m_strFilePath = FullPath(path);
+    m_strFilePath = path;
     return TRUE;
 }
 
@@ -138,10 +138,12 @@ void CFile::Write(const void* data, std::size_t count)
         const ssize_t n = ::write(m_hFile, at + written, count - written);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
-            CFileException::ThrowOsError(errno, m_strFilePath);
+        if (n < 0) {
+            const int failure = errno;  // before GetFilePath's own calls can change it
+            CFileException::ThrowOsError(failure, GetFilePath());
+        }
         if (n == 0)
-            throw CFileException(CFileException::diskFull, ENOSPC, m_strFilePath);
+            throw CFileException(CFileException::diskFull, ENOSPC, GetFilePath());
         written += static_cast<std::size_t>(n);
     }
 }
@@ -166,6 +168,11 @@ void CFile::Close()
     // Linux releases the descriptor even when close reports an error, so it is never retried.
     if (::close(fd) != 0 && errno != EINTR)
         CFileException::ThrowOsError(errno);
+}
+
+CString CFile::GetFilePath() const
+{
+    return IsOpen() ? FullPath(m_strFilePath) : CString();
 }
 
 void CFile::SeekFromStart(std::uint64_t position)

@@ -42,8 +42,10 @@ public:
     ULONGLONG Seek(LONGLONG offset, UINT from);
     // Does nothing when closed. A failure names no file; the descriptor is released all the same.
     void Close() override;
-    // The full path of the open file; empty when closed.
-    const CString& GetFilePath() const { return m_strFilePath; }
+    // The full path of the open file; empty when closed. A relative name is resolved against the current
+    // directory when asked (a getcwd per open would cost every read-only open for nothing); the program
+    // never changes directory while a file is open.
+    CString GetFilePath() const;
 
     bool IsOpen() const override { return m_hFile != hFileNull; }
     void SeekFromStart(std::uint64_t position) override;
@@ -56,5 +58,5 @@ public:
 private:
     void ThrowIfClosed() const;
 
-    CString m_strFilePath;
+    CString m_strFilePath;  // as given to Open
 };
