@@ -1,8 +1,8 @@
-#include "AboutDialog.h"
+#include "about/AboutDialog.h"
 
-#include "DibPalette.h"
-#include "ReelwrightWebAddress.h"
-#include "resource.h"
+#include "about/DibPalette.h"
+#include "res/ReelwrightWebAddress.h"
+#include "res/resource.h"
 
 namespace {
 

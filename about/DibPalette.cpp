@@ -1,4 +1,4 @@
-#include "DibPalette.h"
+#include "about/DibPalette.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "LinkLabel.h"
+#include "about/LinkLabel.h"
 
 #include <utility>
 
-#include "Shell.h"
+#include "app/framework/include/Shell.h"
 
 namespace {
 

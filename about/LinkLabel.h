@@ -2,8 +2,8 @@
 
 // A static text control that works as a web link: drawn in a link colour (another once visited), with its
 // own cursor and a tooltip showing the address; a click hands the address to the user's browser.
-#include "Framework.h"
-#include "Registry.h"
+#include "app/framework/include/Framework.h"
+#include "app/framework/include/Registry.h"
 
 class CLinkLabel : public CStatic {
 public:

@@ -1,12 +1,12 @@
 // The link opener's operations: members of CLinkLabel that use none of its data.
-#include "LinkLabel.h"
+#include "about/LinkLabel.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
 
-#include "Shell.h"
+#include "app/framework/include/Shell.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "FilmToolApp.h"
+#include "app/FilmToolApp.h"
 
-#include "MainDialog.h"
+#include "app/MainDialog.h"
 
 BEGIN_MESSAGE_MAP(CFilmToolApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Framework.h"
+#include "app/framework/include/Framework.h"
 
 // The application object: names the program, fixes where its setting lives and runs the main dialog.
 class CFilmToolApp : public CWinApp {

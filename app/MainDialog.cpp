@@ -1,12 +1,12 @@
-#include "MainDialog.h"
+#include "app/MainDialog.h"
 
 #include <array>
 
-#include "AboutDialog.h"
-#include "CharacterWarningSetting.h"
-#include "ProgramObjects.h"
-#include "SummaryDisplay.h"
-#include "SummaryLabels.h"
+#include "about/AboutDialog.h"
+#include "app/CharacterWarningSetting.h"
+#include "app/ProgramObjects.h"
+#include "app/SummaryDisplay.h"
+#include "app/SummaryLabels.h"
 #include "film/FilmConversion.h"
 #include "film/FilmSummary.h"
 #include "res/resource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Framework.h"
+#include "app/framework/include/Framework.h"
 
 // The program's one window: choose a film, see what its header says, and write it without its
 // MacBinary envelope.

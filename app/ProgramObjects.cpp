@@ -1,6 +1,6 @@
-#include "ProgramObjects.h"
+#include "app/ProgramObjects.h"
 
-#include "FilmToolApp.h"
+#include "app/FilmToolApp.h"
 
 // Built in this order before the framework starts and destroyed in reverse after it ends; a film still
 // open then (the dialog was left with Escape) is closed by its file object's destructor.

@@ -1,8 +1,8 @@
-#include "SummaryDisplay.h"
+#include "app/SummaryDisplay.h"
 
-#include "MainDialog.h"
-#include "ProgramObjects.h"
-#include "SummaryLabels.h"
+#include "app/MainDialog.h"
+#include "app/ProgramObjects.h"
+#include "app/SummaryLabels.h"
 
 void SummaryDisplay::OnEnvelopeKnown(FilmEnvelope envelope)
 {

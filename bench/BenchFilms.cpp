@@ -1,4 +1,4 @@
-#include "BenchFilms.h"
+#include "bench/BenchFilms.h"
 
 #include <algorithm>
 

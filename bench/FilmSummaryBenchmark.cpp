@@ -8,9 +8,9 @@
 #include <memory>
 #include <unistd.h>
 
-#include "BenchFilms.h"
-#include "CFile.h"
-#include "ReadAheadFilmFile.h"
+#include "bench/BenchFilms.h"
+#include "app/framework/include/CFile.h"
+#include "cli/ReadAheadFilmFile.h"
 #include "film/FilmSummary.h"
 #include "film/MemoryFilmFile.h"
 

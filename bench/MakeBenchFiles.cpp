@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "BenchFilms.h"
+#include "bench/BenchFilms.h"
 
 namespace {
 void Save(const std::filesystem::path& path, const std::string& bytes)

@@ -1,15 +1,15 @@
-#include "ConvertCommand.h"
+#include "cli/ConvertCommand.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
 
-#include "CFile.h"
-#include "FileErrorMessage.h"
-#include "FilmFileInFolder.h"
-#include "PathNames.h"
-#include "ReadAheadFilmFile.h"
-#include "TerminalText.h"
+#include "app/framework/include/CFile.h"
+#include "app/framework/include/FileErrorMessage.h"
+#include "cli/FilmFileInFolder.h"
+#include "cli/PathNames.h"
+#include "cli/ReadAheadFilmFile.h"
+#include "cli/TerminalText.h"
 #include "film/FilmConversion.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <iosfwd>
 
-#include "CommandLine.h"
-#include "ExitStatus.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
 
 // Writes each MacBinary-wrapped file without its envelope, one line per file: what was written on out,
 // what was refused or failed on err. The input is never overwritten.

@@ -1,4 +1,4 @@
-#include "FilmFileInFolder.h"
+#include "cli/FilmFileInFolder.h"
 
 #include <utility>
 

@@ -1,12 +1,12 @@
-#include "InfoCommand.h"
+#include "cli/InfoCommand.h"
 
 #include <ostream>
 
-#include "CFile.h"
-#include "FileErrorMessage.h"
-#include "InfoReport.h"
-#include "ReadAheadFilmFile.h"
-#include "TerminalText.h"
+#include "app/framework/include/CFile.h"
+#include "app/framework/include/FileErrorMessage.h"
+#include "cli/InfoReport.h"
+#include "cli/ReadAheadFilmFile.h"
+#include "cli/TerminalText.h"
 #include "film/FilmSummary.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <iosfwd>
 
-#include "CommandLine.h"
-#include "ExitStatus.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
 
 // Prints each file's envelope and header; a file that cannot be read is reported and the run goes on.
 ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err);

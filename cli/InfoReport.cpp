@@ -1,12 +1,12 @@
-#include "InfoReport.h"
+#include "cli/InfoReport.h"
 
 #include <array>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
-#include "AnsiText.h"
-#include "TerminalText.h"
+#include "app/framework/include/AnsiText.h"
+#include "cli/TerminalText.h"
 
 namespace {
 struct TextField {

@@ -1,4 +1,4 @@
-#include "PathNames.h"
+#include "cli/PathNames.h"
 
 PathParts SplitPath(std::string_view path)
 {

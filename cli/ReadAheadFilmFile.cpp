@@ -1,4 +1,4 @@
-#include "ReadAheadFilmFile.h"
+#include "cli/ReadAheadFilmFile.h"
 
 #include <algorithm>
 #include <cstring>

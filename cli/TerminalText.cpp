@@ -1,8 +1,8 @@
-#include "TerminalText.h"
+#include "cli/TerminalText.h"
 
 #include <algorithm>
 
-#include "AnsiText.h"
+#include "app/framework/include/AnsiText.h"
 
 namespace {
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";

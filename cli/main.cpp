@@ -5,10 +5,10 @@
 #include <variant>
 #include <vector>
 
-#include "CommandLine.h"
-#include "ConvertCommand.h"
-#include "ExitStatus.h"
-#include "InfoCommand.h"
+#include "cli/CommandLine.h"
+#include "cli/ConvertCommand.h"
+#include "cli/ExitStatus.h"
+#include "cli/InfoCommand.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,9 +1,9 @@
-#include "FilmConversion.h"
+#include "film/FilmConversion.h"
 
 #include <array>
 #include <stdexcept>
 
-#include "FilmFile.h"
+#include "film/FilmFile.h"
 
 ConversionResult ConvertFilm(FilmFile& input, FilmEnvelope envelope, const std::string& outputName, FilmFile& output)
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "FilmLayout.h"
+#include "film/FilmLayout.h"
 
 class FilmFile;
 

@@ -1,6 +1,6 @@
-#include "FilmFieldReading.h"
+#include "film/FilmFieldReading.h"
 
-#include "FilmFile.h"
+#include "film/FilmFile.h"
 
 std::string ReadField(FilmFile& stream, std::size_t width)
 {

@@ -1,6 +1,6 @@
-#include "FilmLayout.h"
+#include "film/FilmLayout.h"
 
-#include "FilmFieldReading.h"
+#include "film/FilmFieldReading.h"
 
 FilmEnvelope ClassifyEnvelope(FilmFile& stream)
 {

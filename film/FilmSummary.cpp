@@ -1,4 +1,4 @@
-#include "FilmSummary.h"
+#include "film/FilmSummary.h"
 
 #include <stdexcept>
 

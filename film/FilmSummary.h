@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "FilmLayout.h"
+#include "film/FilmLayout.h"
 
 class FilmFile;
 

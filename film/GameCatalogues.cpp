@@ -1,4 +1,4 @@
-#include "GameCatalogues.h"
+#include "film/GameCatalogues.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "MemoryFilmFile.h"
+#include "film/MemoryFilmFile.h"
 
 #include <algorithm>
 #include <cstring>

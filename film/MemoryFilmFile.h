@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FilmFile.h"
+#include "film/FilmFile.h"
 
 // What a MemoryFilmFile throws: a stream used while closed or in the wrong mode, or a failure it was
 // told to simulate.

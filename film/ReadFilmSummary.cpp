@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "FilmFieldReading.h"
-#include "FilmFile.h"
-#include "FilmSummary.h"
-#include "GameCatalogues.h"
+#include "film/FilmFieldReading.h"
+#include "film/FilmFile.h"
+#include "film/FilmSummary.h"
+#include "film/GameCatalogues.h"
 
 namespace {
 

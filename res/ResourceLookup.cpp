@@ -1,4 +1,4 @@
-#include "CompiledResources.h"
+#include "res/CompiledResources.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ExitAfterFirstPaint.h"
+#include "app/framework/testing/ExitAfterFirstPaint.h"
 
 int main(int argc, char* argv[])
 {

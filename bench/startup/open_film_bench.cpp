@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Framework.h"
-#include "UiTestSeams.h"
+#include "app/framework/include/Framework.h"
+#include "app/framework/testing/UiTestSeams.h"
 #include "res/resource.h"
 
 namespace {

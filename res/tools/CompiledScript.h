@@ -1,7 +1,7 @@
 #pragma once
 
 // Everything a resource script defines, ready to be written out as tables.
-#include "ResourceTables.h"
+#include "res/ResourceTables.h"
 
 #include <cstdint>
 #include <filesystem>

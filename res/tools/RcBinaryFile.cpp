@@ -1,4 +1,4 @@
-#include "RcBinaryFile.h"
+#include "res/tools/RcBinaryFile.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,8 +1,8 @@
 #pragma once
 
 // The picture files that ICON, CURSOR and BITMAP statements name, in the form their resources keep.
-#include "RcError.h"
-#include "ResourceTables.h"
+#include "res/tools/RcError.h"
+#include "res/ResourceTables.h"
 
 #include <cstdint>
 #include <filesystem>

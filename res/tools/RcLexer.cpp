@@ -1,4 +1,4 @@
-#include "RcLexer.h"
+#include "res/tools/RcLexer.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Splits one line of a resource script into tokens, carrying block comments over to the next line.
-#include "RcToken.h"
+#include "res/tools/RcToken.h"
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "RcMacroTable.h"
+#include "res/tools/RcMacroTable.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Object-like #define macros of a resource script.
-#include "RcToken.h"
+#include "res/tools/RcToken.h"
 
 #include <map>
 #include <string>

@@ -1,10 +1,10 @@
 // The statements of a resource script: DIALOG and DIALOGEX with their controls, STRINGTABLE, ICON, CURSOR,
 // BITMAP and VERSIONINFO, in the subset Reelwright's script uses. Anything else stops the build with the
 // place it was found.
-#include "CompiledScript.h"
+#include "res/tools/CompiledScript.h"
 
-#include "RcBinaryFile.h"
-#include "RcPreprocessor.h"
+#include "res/tools/RcBinaryFile.h"
+#include "res/tools/RcPreprocessor.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "RcPreprocessor.h"
+#include "res/tools/RcPreprocessor.h"
 
-#include "RcLexer.h"
+#include "res/tools/RcLexer.h"
 
 #include <cctype>
 #include <fstream>

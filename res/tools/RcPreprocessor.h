@@ -3,7 +3,7 @@
 // Reads a resource script with the headers it includes: #include "file", #define NAME value and
 // #pragma once. Headers may hold nothing but these lines; the script's other lines become tokens with
 // their macros expanded.
-#include "RcMacroTable.h"
+#include "res/tools/RcMacroTable.h"
 
 #include <filesystem>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The tokens of a resource script after preprocessing.
-#include "RcError.h"
+#include "res/tools/RcError.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Writes a compiled resource script as the C++ source of the tables in CompiledResources.h.
-#include "CompiledScript.h"
+#include "res/tools/CompiledScript.h"
 
 #include <string>
 

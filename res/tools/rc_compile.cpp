@@ -4,8 +4,8 @@
 //   rc_compile [-I dir]... [--depfile file] -o output.cpp script.rc
 //
 // On any error it prints "file:line: error: ..." and exits with 1, leaving no output behind.
-#include "CompiledScript.h"
-#include "TableWriter.h"
+#include "res/tools/CompiledScript.h"
+#include "res/tools/TableWriter.h"
 
 #include <cstdio>
 #include <filesystem>

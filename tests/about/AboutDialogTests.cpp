@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "support/NamedCase.h"
+#include "tests/support/NamedCase.h"
 
 #include <QImage>
 #include <functional>
 #include <string>
 
-#include "AboutDialog.h"
-#include "LinkProbes.h"
-#include "ModalRun.h"
-#include "ReelwrightWebAddress.h"
-#include "StandInPrograms.h"
-#include "UiTestSeams.h"
-#include "resource.h"
+#include "about/AboutDialog.h"
+#include "tests/about/LinkProbes.h"
+#include "tests/about/ModalRun.h"
+#include "res/ReelwrightWebAddress.h"
+#include "tests/about/StandInPrograms.h"
+#include "app/framework/testing/UiTestSeams.h"
+#include "res/resource.h"
 
 namespace {
 

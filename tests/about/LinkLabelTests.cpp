@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "support/NamedCase.h"
+#include "tests/support/NamedCase.h"
 
 #include <functional>
 #include <string>
 
-#include "LinkLabel.h"
-#include "LinkProbes.h"
-#include "ModalRun.h"
-#include "StandInPrograms.h"
-#include "UiTestSeams.h"
-#include "resource.h"
+#include "about/LinkLabel.h"
+#include "tests/about/LinkProbes.h"
+#include "tests/about/ModalRun.h"
+#include "tests/about/StandInPrograms.h"
+#include "app/framework/testing/UiTestSeams.h"
+#include "res/resource.h"
 
 namespace {
 

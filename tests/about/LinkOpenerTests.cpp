@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "support/NamedCase.h"
+#include "tests/support/NamedCase.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "LinkLabel.h"
-#include "StandInPrograms.h"
+#include "about/LinkLabel.h"
+#include "tests/about/StandInPrograms.h"
 
 namespace {
 

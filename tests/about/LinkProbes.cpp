@@ -1,6 +1,6 @@
-#include "LinkProbes.h"
+#include "tests/about/LinkProbes.h"
 
-#include "UiTestSeams.h"
+#include "app/framework/testing/UiTestSeams.h"
 
 ColorAnswer AskColors(HWND dialog, HWND control)
 {

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "support/NamedCase.h"
+#include "tests/support/NamedCase.h"
 
 #include <QImage>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "AboutDialog.h"
-#include "DibPalette.h"
-#include "TestDibSections.h"
-#include "UiTestSeams.h"
-#include "resource.h"
+#include "about/AboutDialog.h"
+#include "about/DibPalette.h"
+#include "tests/about/TestDibSections.h"
+#include "app/framework/testing/UiTestSeams.h"
+#include "res/resource.h"
 
 bool operator==(const PALETTEENTRY& a, const PALETTEENTRY& b)
 {

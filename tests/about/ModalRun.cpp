@@ -1,8 +1,8 @@
-#include "ModalRun.h"
+#include "tests/about/ModalRun.h"
 
 #include <gtest/gtest.h>
 
-#include "UiTestSeams.h"
+#include "app/framework/testing/UiTestSeams.h"
 
 INT_PTR ShowModal(CDialog& dialog, const std::function<void(HWND)>& whileShown)
 {

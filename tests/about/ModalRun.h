@@ -4,7 +4,7 @@
 #include <functional>
 #include <ostream>
 
-#include "Framework.h"
+#include "app/framework/include/Framework.h"
 
 // What DoModal returns when the action left the dialog open and the helper ended it.
 inline constexpr INT_PTR kLeftOpen = -2;

@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "LinkLabel.h"
-#include "UiTestSeams.h"
+#include "about/LinkLabel.h"
+#include "app/framework/testing/UiTestSeams.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "StandInPrograms.h"
+#include "tests/about/StandInPrograms.h"
 
 #include <QDir>
 #include <QFile>

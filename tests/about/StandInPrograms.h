@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RegistryTesting.h"
+#include "app/framework/testing/RegistryTesting.h"
 
 class StandInPrograms {
 public:

@@ -1,8 +1,8 @@
-#include "TestDibSections.h"
+#include "tests/about/TestDibSections.h"
 
 #include <memory>
 
-#include "GdiRecords.h"
+#include "app/framework/qt/painting/GdiRecords.h"
 
 HBITMAP MakeDibSection(WORD bitsPerPixel, DWORD colorsUsed, const std::vector<QRgb>& colorTable)
 {

@@ -3,11 +3,11 @@
 #include <functional>
 #include <set>
 
-#include "FileErrorMessage.h"
-#include "MainDialog.h"
-#include "ProgramObjects.h"
-#include "ProgramUnderTest.h"
-#include "TestFilms.h"
+#include "app/framework/include/FileErrorMessage.h"
+#include "app/MainDialog.h"
+#include "app/ProgramObjects.h"
+#include "tests/app/ProgramUnderTest.h"
+#include "tests/app/TestFilms.h"
 #include "res/resource.h"
 
 namespace {

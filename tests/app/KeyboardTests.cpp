@@ -2,10 +2,10 @@
 // Convert and Character Warning.
 #include <filesystem>
 
-#include "MainDialog.h"
-#include "ProgramObjects.h"
-#include "ProgramUnderTest.h"
-#include "TestFilms.h"
+#include "app/MainDialog.h"
+#include "app/ProgramObjects.h"
+#include "tests/app/ProgramUnderTest.h"
+#include "tests/app/TestFilms.h"
 #include "res/resource.h"
 
 namespace {

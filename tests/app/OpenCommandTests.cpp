@@ -4,12 +4,12 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "CFile.h"
-#include "FileErrorMessage.h"
-#include "MainDialog.h"
-#include "ProgramObjects.h"
-#include "ProgramUnderTest.h"
-#include "TestFilms.h"
+#include "app/framework/include/CFile.h"
+#include "app/framework/include/FileErrorMessage.h"
+#include "app/MainDialog.h"
+#include "app/ProgramObjects.h"
+#include "tests/app/ProgramUnderTest.h"
+#include "tests/app/TestFilms.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "ProgramUnderTest.h"
+#include "tests/app/ProgramUnderTest.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
-#include "MainDialog.h"
-#include "ProgramObjects.h"
-#include "Registry.h"
-#include "SummaryLabels.h"
+#include "app/MainDialog.h"
+#include "app/ProgramObjects.h"
+#include "app/framework/include/Registry.h"
+#include "app/SummaryLabels.h"
 #include "res/resource.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Framework.h"
-#include "UiTestSeams.h"
-#include "support/Scratch.h"
+#include "app/framework/include/Framework.h"
+#include "app/framework/testing/UiTestSeams.h"
+#include "tests/support/Scratch.h"
 
 class CMainDialog;
 

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "MainDialog.h"
-#include "ProgramObjects.h"
-#include "ProgramUnderTest.h"
+#include "app/MainDialog.h"
+#include "app/ProgramObjects.h"
+#include "tests/app/ProgramUnderTest.h"
 #include "res/resource.h"
 
 namespace {

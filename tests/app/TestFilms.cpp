@@ -1,6 +1,6 @@
-#include "TestFilms.h"
+#include "tests/app/TestFilms.h"
 
-#include "support/FilmBytesBuilder.h"
+#include "tests/support/FilmBytesBuilder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "AnsiText.h"
+#include "app/framework/include/AnsiText.h"
 
-#include "support/NamedCase.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "CFile.h"
-#include "support/Scratch.h"
+#include "app/framework/include/CFile.h"
+#include "tests/support/Scratch.h"
 
-#include "support/NamedCase.h"
+#include "tests/support/NamedCase.h"
 
 #include <gtest/gtest.h>
 

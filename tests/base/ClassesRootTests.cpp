@@ -1,7 +1,7 @@
-#include "support/NamedCase.h"
-#include "Registry.h"
-#include "RegistryTesting.h"
-#include "support/Scratch.h"
+#include "tests/support/NamedCase.h"
+#include "app/framework/include/Registry.h"
+#include "app/framework/testing/RegistryTesting.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "support/NamedCase.h"
-#include "RegistryFixture.h"
-#include "RegistryTesting.h"
+#include "tests/support/NamedCase.h"
+#include "tests/base/RegistryFixture.h"
+#include "app/framework/testing/RegistryTesting.h"
 
 #include <chrono>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "FileErrorMessage.h"
+#include "app/framework/include/FileErrorMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "support/NamedCase.h"
-#include "Profile.h"
-#include "RegistryFixture.h"
+#include "tests/support/NamedCase.h"
+#include "app/framework/include/Profile.h"
+#include "tests/base/RegistryFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RegistryFixture.h"
+#include "tests/base/RegistryFixture.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Registry.h"
-#include "support/Scratch.h"
+#include "app/framework/include/Registry.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "support/NamedCase.h"
-#include "support/Scratch.h"
-#include "Shell.h"
+#include "tests/support/NamedCase.h"
+#include "tests/support/Scratch.h"
+#include "app/framework/include/Shell.h"
 
 #include <gtest/gtest.h>
 

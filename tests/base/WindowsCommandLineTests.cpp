@@ -1,5 +1,5 @@
-#include "support/NamedCase.h"
-#include "WindowsCommandLine.h"
+#include "tests/support/NamedCase.h"
+#include "app/framework/base/shell/WindowsCommandLine.h"
 
 #include <gtest/gtest.h>
 

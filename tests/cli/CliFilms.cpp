@@ -1,6 +1,6 @@
-#include "CliFilms.h"
+#include "tests/cli/CliFilms.h"
 
-#include "support/FilmBytesBuilder.h"
+#include "tests/support/FilmBytesBuilder.h"
 
 std::string NetgameFilm(FilmEnvelope envelope)
 {

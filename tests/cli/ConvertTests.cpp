@@ -4,9 +4,9 @@
 #include <functional>
 #include <set>
 
-#include "CliFilms.h"
-#include "CliRun.h"
-#include "support/Scratch.h"
+#include "tests/cli/CliFilms.h"
+#include "tests/cli/CliRun.h"
+#include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
 

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CliFilms.h"
-#include "CliRun.h"
-#include "support/Scratch.h"
-#include "support/FilmBytesBuilder.h"
+#include "tests/cli/CliFilms.h"
+#include "tests/cli/CliRun.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/FilmBytesBuilder.h"
 
 namespace {
 const char* const CrossingAsText =

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PathNames.h"
+#include "cli/PathNames.h"
 
 struct TitleCase {
     const char* path;

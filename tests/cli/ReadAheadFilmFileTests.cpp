@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "ReadAheadFilmFile.h"
+#include "cli/ReadAheadFilmFile.h"
 #include "film/MemoryFilmFile.h"
 
 namespace {

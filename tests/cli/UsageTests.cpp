@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CliRun.h"
-#include "support/Scratch.h"
+#include "tests/cli/CliRun.h"
+#include "tests/support/Scratch.h"
 
 struct UsageCase {
     std::vector<std::string> arguments;

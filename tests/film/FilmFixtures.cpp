@@ -1,4 +1,4 @@
-#include "FilmFixtures.h"
+#include "tests/film/FilmFixtures.h"
 
 namespace {
 

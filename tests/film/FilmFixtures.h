@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "film/FilmLayout.h"
-#include "support/FilmBytesBuilder.h"
+#include "tests/support/FilmBytesBuilder.h"
 
 // Recorded films named "Game" with player records; the bytes of a record that are not its text are
 // filled with 'r', so a record read at the wrong place or width shows.

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "FilmFixtures.h"
-#include "SummaryRecording.h"
+#include "tests/film/FilmFixtures.h"
+#include "tests/film/SummaryRecording.h"
 #include "film/FilmSummary.h"
 #include "film/MemoryFilmFile.h"
 

@@ -1,4 +1,4 @@
-#include "SummaryRecording.h"
+#include "tests/film/SummaryRecording.h"
 
 const char* SummaryTextName(SummaryText which)
 {

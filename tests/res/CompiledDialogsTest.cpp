@@ -1,8 +1,8 @@
 // The dialog templates as the build compiled them from reelwright.rc, control by control.
-#include "ReelwrightWebAddress.h"
-#include "ResourceTables.h"
-#include "WinStyles.h"
-#include "resource.h"
+#include "res/ReelwrightWebAddress.h"
+#include "res/ResourceTables.h"
+#include "res/WinStyles.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The string table and the version block as the build compiled them.
-#include "ResourceTables.h"
-#include "resource.h"
+#include "res/ResourceTables.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 

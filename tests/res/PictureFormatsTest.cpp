@@ -1,8 +1,8 @@
 // The icon, cursor and logo in the program's resources: the formats their users rely on, read from the
 // headers of the embedded bytes, and a check that Qt's readers, which the framework loads them with,
 // accept them.
-#include "ResourceTables.h"
-#include "resource.h"
+#include "res/ResourceTables.h"
+#include "res/resource.h"
 
 #include <QBuffer>
 #include <QByteArray>

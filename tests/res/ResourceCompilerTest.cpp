@@ -1,8 +1,8 @@
 // rc_compile on small scripts of the tests' own: what the statements it accepts compile to, and that
 // everything else stops the build with the file and line where it was found.
-#include "CompiledScript.h"
-#include "RcError.h"
-#include "WinStyles.h"
+#include "res/tools/CompiledScript.h"
+#include "res/tools/RcError.h"
+#include "res/WinStyles.h"
 
 #include <gtest/gtest.h>
 

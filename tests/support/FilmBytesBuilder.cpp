@@ -1,4 +1,4 @@
-#include "FilmBytesBuilder.h"
+#include "tests/support/FilmBytesBuilder.h"
 
 namespace {
 // Written out rather than taken from the film library, so a wrong layout there cannot hide here.

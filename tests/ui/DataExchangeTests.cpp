@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "Framework.h"
-#include "ModalRun.h"
-#include "resource.h"
+#include "app/framework/include/Framework.h"
+#include "tests/ui/ModalRun.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include "DialogUnits.h"
-#include "Framework.h"
-#include "ModalRun.h"
-#include "ResourceTables.h"
-#include "resource.h"
+#include "app/framework/qt/resources/DialogUnits.h"
+#include "app/framework/include/Framework.h"
+#include "tests/ui/ModalRun.h"
+#include "res/ResourceTables.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "Framework.h"
-#include "RealBoxes.h"
-#include "UiTestSeams.h"
+#include "app/framework/include/Framework.h"
+#include "tests/ui/RealBoxes.h"
+#include "app/framework/testing/UiTestSeams.h"
 
 namespace fs = std::filesystem;
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "Framework.h"
-#include "ModalRun.h"
-#include "RealBoxes.h"
-#include "resource.h"
+#include "app/framework/include/Framework.h"
+#include "tests/ui/ModalRun.h"
+#include "tests/ui/RealBoxes.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Framework.h"
-#include "ModalRun.h"
-#include "resource.h"
+#include "app/framework/include/Framework.h"
+#include "tests/ui/ModalRun.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "CDialog.h"
-#include "UiTestSeams.h"
+#include "app/framework/include/CDialog.h"
+#include "app/framework/testing/UiTestSeams.h"
 
 inline INT_PTR RunModal(CDialog& dialog, std::function<void(HWND)> action, int timeoutMs = 10000)
 {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "Framework.h"
+#include "app/framework/include/Framework.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 // A program whose application object only prints its name: what the framework's main() does around it.
 #include <cstdio>
 
-#include "CWinApp.h"
+#include "app/framework/include/CWinApp.h"
 
 class ProbeApp : public CWinApp {
 public:

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "CWinApp.h"
+#include "app/framework/include/CWinApp.h"
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,47 @@
+#include "app/framework/include/CFileException.h"
+
+#include <cerrno>
+
+int CFileException::OsErrorToException(LONG osError)
+{
+    switch (osError) {
+    case 0:
+        return none;
+    case ENOENT:
+        return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EINVAL: // a name the file system cannot hold
+        return badPath;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+    case ETXTBSY:
+    case EBADF: // a write to a file opened for reading
+        return accessDenied;
+    case EWOULDBLOCK:
+        return sharingViolation;
+    case ENOLCK:
+        return lockViolation;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return diskFull;
+    case EMFILE:
+    case ENFILE:
+        return tooManyOpenFiles;
+    case EIO:
+        return hardIO;
+    default:
+        return genericException;
+    }
+}
+
+void CFileException::ThrowOsError(LONG osError, LPCSTR fileName)
+{
+    throw CFileException(OsErrorToException(osError), osError, fileName);
+}

@@ -1,0 +1,219 @@
+#include "app/framework/base/registry/CurrentUserStore.h"
+
+#include "app/framework/base/registry/RegistryExportFormat.h"
+#include "app/framework/include/WinError.h"
+#include "app/framework/base/registry/XdgDirectories.h"
+
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <utility>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kRootName = "HKEY_CURRENT_USER";
+// Far more than a profile of settings; a bigger file is not ours.
+constexpr off_t kLargestStore = 1 << 20;
+constexpr auto kLockWait = std::chrono::seconds(2);
+
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd != -1)
+            close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+// Creates the folder and any missing above it, private to the user as the XDG rules ask.
+bool MakeFolder(const fs::path& folder)
+{
+    fs::path partial;
+    for (const fs::path& part : folder) {
+        partial /= part;
+        if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    std::error_code failed;
+    return fs::is_directory(folder, failed);
+}
+
+// An exclusive lock on the store's folder while it lives, waiting a little for another program to finish
+// with it. Where the file system has no such locks, the store goes on without one: only a lock that stays
+// held elsewhere counts as a failure.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) : m_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+        while (m_fd.get() != -1 && flock(m_fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            if (std::chrono::steady_clock::now() > giveUp) {
+                m_busy = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    bool Busy() const { return m_busy; }
+
+private:
+    Descriptor m_fd;
+    bool m_busy = false;
+};
+
+enum class Presence { Missing, OutOfResources, There };
+
+// The text of the store, nullopt when it is not there or cannot be read whole as a regular file of
+// sensible size.
+std::optional<std::string> ReadText(const fs::path& file, Presence& presence)
+{
+    Descriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    const int openError = fd.get() == -1 ? errno : 0;
+    if (openError == ENOENT)
+        presence = Presence::Missing;
+    else if (openError == EMFILE || openError == ENFILE || openError == ENOMEM)
+        presence = Presence::OutOfResources;
+    else
+        presence = Presence::There;
+    struct stat status {};
+    if (fd.get() == -1 || fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestStore)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = read(fd.get(), text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;
+        got += static_cast<std::size_t>(n);
+    }
+    return text;
+}
+
+// Renames a damaged store out of the way under a name that says what it is; false if it stays in place.
+bool SetAside(const fs::path& file)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = file.string() + ".damaged-" + stamp;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string target = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        std::error_code taken;
+        if (fs::exists(target, taken) || taken)
+            continue;
+        return rename(file.c_str(), target.c_str()) == 0;
+    }
+    return false;
+}
+
+bool WriteAll(int fd, const std::string& text)
+{
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t n = write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool ReplaceAtomically(const fs::path& file, const std::string& text)
+{
+    std::string temporary = file.string() + ".new-XXXXXX";
+    Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() == -1)
+        return false;
+    const bool written = WriteAll(fd.get(), text) && fsync(fd.get()) == 0 && close(fd.release()) == 0
+        && rename(temporary.c_str(), file.c_str()) == 0;
+    if (!written) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself is durable once the folder is flushed.
+    Descriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() != -1)
+        fsync(folder.get());
+    return true;
+}
+
+} // namespace
+
+struct CurrentUserStore::Contents {
+    RegistryHive hive;
+    // False when the file could not be read for want of resources, or was damaged and could not be set
+    // aside: writing would then replace what it holds.
+    bool writable = true;
+};
+
+fs::path CurrentUserStore::DefaultFile()
+{
+    const fs::path configHome = CurrentXdgDirectories().configHome;
+    return configHome.empty() ? configHome : configHome / "reelwright" / "user.reg";
+}
+
+CurrentUserStore::Contents CurrentUserStore::ReadLocked() const
+{
+    Presence presence = Presence::Missing;
+    const std::optional<std::string> text = ReadText(m_file, presence);
+    if (presence == Presence::Missing || (text && text->empty()))
+        return {};
+    if (presence == Presence::OutOfResources)
+        return {RegistryHive(), false};
+    if (text)
+        if (std::optional<RegistryHive> hive = ParseRegistryExport(*text, kRootName))
+            return {std::move(*hive)};
+    return {RegistryHive(), SetAside(m_file)};
+}
+
+RegistryHive CurrentUserStore::Read() const
+{
+    std::error_code failed;
+    if (m_file.empty() || !fs::is_directory(m_file.parent_path(), failed))
+        return {};
+    const FolderLock lock(m_file.parent_path());
+    if (lock.Busy())
+        return {};
+    return ReadLocked().hive;
+}
+
+LONG CurrentUserStore::Change(const std::function<bool(RegistryHive&)>& change) const
+{
+    if (m_file.empty() || !MakeFolder(m_file.parent_path()))
+        return ERROR_PATH_NOT_FOUND;
+    const FolderLock lock(m_file.parent_path());
+    if (lock.Busy())
+        return ERROR_LOCK_VIOLATION;
+    Contents contents = ReadLocked();
+    if (!contents.writable)
+        return ERROR_REGISTRY_IO_FAILED;
+    if (!change(contents.hive))
+        return ERROR_SUCCESS;
+    return ReplaceAtomically(m_file, FormatRegistryExport(contents.hive, kRootName)) ? ERROR_SUCCESS
+                                                                                     : ERROR_REGISTRY_IO_FAILED;
+}

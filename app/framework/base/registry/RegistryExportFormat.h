@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/framework/base/registry/RegistryHive.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Registry export files, UTF-8: the line "Windows Registry Editor Version 5.00", then a section
+// "[ROOT\path]" per key with its values, "name"=... or @=... for the default value:
+//   "text" (REG_SZ, \\ and \" escaped), dword:0000000a (REG_DWORD), hex:0a,0b (REG_BINARY), and
+//   hex(N):... for any other type (N in hexadecimal). Lines may end in \ to continue hex data.
+// A REG_SZ whose bytes are not one line of UTF-8 text ending in a single zero is written as hex(1):,
+// so every value comes back exactly as it was stored.
+
+// The keys of the file, or nullopt when any line of it is not of this form or names another root.
+std::optional<RegistryHive> ParseRegistryExport(std::string_view text, std::string_view rootName);
+std::string FormatRegistryExport(const RegistryHive& hive, std::string_view rootName);
+
+// Whether a name can be written to the file and read back: one line of UTF-8, no control characters.
+bool IsStorableRegistryName(std::string_view name);

@@ -1,0 +1,72 @@
+#pragma once
+
+// Device contexts: CDC owns one (deleted with it), CPaintDC paints a window during WM_PAINT, CClientDC
+// draws on a window's client area (or the screen) at any time.
+#include "app/framework/include/CGdiObject.h"
+#include "app/framework/include/CRect.h"
+#include "app/framework/include/CString.h"
+#include "app/framework/include/WinUser.h"
+
+class CWnd;
+
+class CDC {
+public:
+    CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+    virtual ~CDC();  // DeleteDC when it still holds one
+
+    HDC m_hDC = nullptr;
+
+    operator HDC() const { return m_hDC; }
+    HDC GetSafeHdc() const { return m_hDC; }
+
+    // A temporary wrapper kept by the framework until the device context is deleted or released.
+    static CDC* FromHandle(HDC hDC);
+    BOOL Attach(HDC hDC);
+    HDC Detach();
+    BOOL CreateCompatibleDC(CDC* pDC);  // pDC nullptr: compatible with the screen
+    BOOL DeleteDC();
+
+    // Each returns the object it replaces (a temporary wrapper), nullptr on failure.
+    CGdiObject* SelectObject(CGdiObject* pObject);
+    CFont* SelectObject(CFont* pFont);
+    CBitmap* SelectObject(CBitmap* pBitmap);
+    CBrush* SelectObject(CBrush* pBrush);
+    CGdiObject* SelectStockObject(int nIndex);
+    CPalette* SelectPalette(CPalette* pPalette, BOOL bForceBackground);
+    UINT RealizePalette();
+    CFont* GetCurrentFont() const;
+
+    int GetDeviceCaps(int nIndex) const;
+    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
+    COLORREF SetTextColor(COLORREF crColor);
+    COLORREF GetTextColor() const;
+    COLORREF SetBkColor(COLORREF crColor);
+    int SetBkMode(int nBkMode);
+    int GetBkMode() const;
+    CSize GetTextExtent(LPCSTR lpszString, int nCount) const;
+    CSize GetTextExtent(const CString& str) const;
+    void FillRect(LPCRECT lpRect, CBrush* pBrush);
+    BOOL DrawIcon(int x, int y, HICON hIcon);
+};
+
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* pWnd);  // BeginPaint
+    ~CPaintDC() override;           // EndPaint
+
+    PAINTSTRUCT m_ps{};
+
+protected:
+    HWND m_hWnd;
+};
+
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* pWnd);  // GetDC; nullptr: the screen
+    ~CClientDC() override;           // ReleaseDC
+
+protected:
+    HWND m_hWnd;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/framework/include/CString.h"
+#include "app/framework/include/WinDef.h"
+
+#include <exception>
+
+// A failure of the file layer. Thrown by value (catch it by reference); nothing to delete.
+class CFileException : public std::exception {
+public:
+    enum {
+        none,
+        genericException,
+        fileNotFound,
+        badPath,
+        tooManyOpenFiles,
+        accessDenied,
+        invalidFile,
+        removeCurrentDir,
+        directoryFull,
+        badSeek,
+        hardIO,
+        sharingViolation,
+        lockViolation,
+        diskFull,
+        endOfFile,
+    };
+
+    explicit CFileException(int cause = none, LONG osError = -1, LPCSTR fileName = nullptr)
+        : m_cause(cause), m_lOsError(osError), m_strFileName(fileName) {}
+
+    // The cause for an errno value.
+    static int OsErrorToException(LONG osError);
+    // Throws the exception for an errno value, naming the file if one is given.
+    [[noreturn]] static void ThrowOsError(LONG osError, LPCSTR fileName = nullptr);
+
+    const char* what() const noexcept override { return "file error"; }
+
+    int m_cause;
+    LONG m_lOsError;        // errno, or -1 when the failure has none
+    CString m_strFileName;  // empty when the failure names no file
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/framework/include/CFileException.h"
+#include "app/framework/include/CString.h"
+
+// The framework's text for a file failure: the message for its cause, naming the file by the exception's
+// path, or "an unnamed file" when it names none.
+CString FileErrorMessage(const CFileException& error);

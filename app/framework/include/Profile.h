@@ -1,0 +1,12 @@
+#pragma once
+
+// Integer settings kept in the registry, as an application's profile: the value `entry` of the key
+// HKEY_CURRENT_USER\Software\<company>\<application>\<section>. Opening the section creates it and the keys
+// above it, for reading as for writing.
+#include "app/framework/include/WinDef.h"
+
+// The setting as a signed number (dword:ffffffff reads -1). The default when the value is missing, is not
+// a REG_DWORD of four bytes (a short string reads as the default too), or the registry fails.
+int ProfileGetInt(LPCSTR company, LPCSTR application, LPCSTR section, LPCSTR entry, int defaultValue);
+// Stores the setting as a REG_DWORD. FALSE when the registry fails; nothing else is reported.
+BOOL ProfileWriteInt(LPCSTR company, LPCSTR application, LPCSTR section, LPCSTR entry, int value);

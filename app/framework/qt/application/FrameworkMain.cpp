@@ -1,0 +1,48 @@
+// The program's entry point, kept in the framework as the application object is: it starts Qt, names the
+// application after its executable until InitInstance names it, and runs InitInstance.
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/framework/include/CWinApp.h"
+#include "app/framework/testing/ExitAfterFirstPaint.h"
+
+namespace {
+
+// Qt aborts when it cannot reach a display; say so plainly instead.
+bool DisplayAvailable()
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    CWinApp* app = AfxGetApp();
+    if (!app) {
+        std::fputs("This program has no application object.\n", stderr);
+        return EXIT_FAILURE;
+    }
+    if (!DisplayAvailable()) {
+        std::fputs("No display: set DISPLAY or WAYLAND_DISPLAY (or run under xvfb-run).\n", stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication application(argc, argv);
+    ExitAfterFirstPaint::InstallIfAsked();
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    app->m_pszExeName = executable.completeBaseName().toStdString();
+    app->m_pszHelpFilePath = (executable.path() + '/' + executable.completeBaseName() + ".HLP").toStdString();
+    if (app->m_pszAppName.IsEmpty())
+        app->m_pszAppName = app->m_pszExeName;
+    if (!app->InitInstance())
+        return app->ExitInstance();
+    const int status = app->Run();
+    app->ExitInstance();
+    return status;
+}

@@ -1,0 +1,15 @@
+#include "app/framework/include/CButton.h"
+
+CButton::CButton() = default;
+
+CButton::~CButton() = default;
+
+int CButton::GetCheck() const
+{
+    return int(SendMessageA(m_hWnd, BM_GETCHECK, 0, 0));
+}
+
+void CButton::SetCheck(int nCheck)
+{
+    SendMessageA(m_hWnd, BM_SETCHECK, WPARAM(nCheck), 0);
+}

@@ -1,0 +1,301 @@
+#include "app/framework/qt/controls/ControlWidgets.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <qdrawutil.h>
+
+#include "app/framework/qt/windows/Dispatch.h"
+#include "app/framework/qt/painting/GdiRecords.h"
+#include "app/framework/qt/windows/QtText.h"
+
+namespace {
+
+constexpr DWORD SS_TYPEMASK = 0x1F;
+constexpr DWORD BS_TYPEMASK = 0x0F;
+constexpr DWORD SS_GRAYFRAME = 0x08;
+constexpr DWORD SS_WHITEFRAME = 0x09;
+
+WPARAM Notification(const HWND__& window, UINT code)
+{
+    return MAKEWPARAM(WORD(window.id), WORD(code));
+}
+
+void Notify(HWND hWnd, UINT code)
+{
+    HWND__* window = Windows::Find(hWnd);
+    if (window && window->parent)
+        SendMessageA(window->parent, WM_COMMAND, Notification(*window, code), reinterpret_cast<LPARAM>(hWnd));
+}
+
+WindowKind KindOf(const Resources::ControlTemplate& control)
+{
+    if (control.className == "EDIT")
+        return WindowKind::Edit;
+    if (control.className == "BUTTON") {
+        switch (control.style & BS_TYPEMASK) {
+        case BS_GROUPBOX: return WindowKind::GroupBox;
+        case BS_AUTOCHECKBOX: return WindowKind::CheckBox;
+        default: return WindowKind::PushButton;
+        }
+    }
+    return WindowKind::Static;
+}
+
+QWidget* MakeWidget(WindowKind kind, QWidget* parent)
+{
+    switch (kind) {
+    case WindowKind::PushButton: return new QPushButton(parent);
+    case WindowKind::CheckBox: return new QCheckBox(parent);
+    case WindowKind::GroupBox: return new GroupBoxControl(parent);
+    case WindowKind::Edit: return new QLineEdit(parent);
+    default: return new StaticControl(parent);
+    }
+}
+
+bool IsFrame(DWORD style)
+{
+    const DWORD type = style & SS_TYPEMASK;
+    return type >= 0x04 && type <= SS_WHITEFRAME;
+}
+
+void PaintFrame(QPainter& painter, const HWND__& window)
+{
+    QRect rect = window.widget->rect();
+    const QPalette& palette = window.widget->palette();
+    if (window.exStyle & WS_EX_CLIENTEDGE) {
+        qDrawShadePanel(&painter, rect, palette, true, 2);
+        rect.adjust(2, 2, -2, -2);
+    }
+    if (window.style & SS_SUNKEN) {
+        qDrawShadePanel(&painter, rect, palette, true, 1);
+        rect.adjust(1, 1, -1, -1);
+    }
+    const DWORD type = window.style & SS_TYPEMASK;
+    const QColor colour = type == SS_WHITEFRAME || type == 0x06 ? palette.color(QPalette::Light)
+                          : type == SS_GRAYFRAME || type == 0x05 ? palette.color(QPalette::Mid)
+                                                                  : QColor(Qt::black);
+    if (type >= SS_BLACKFRAME) {
+        painter.setPen(colour);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    } else {
+        painter.fillRect(rect, colour);
+    }
+}
+
+int TextFlags(const HWND__& window)
+{
+    const DWORD type = window.style & SS_TYPEMASK;
+    int flags = 0;
+    if (type == SS_CENTER)
+        flags |= Qt::AlignHCenter;
+    else if (type == SS_RIGHT || (type == SS_LEFT && (window.exStyle & WS_EX_RIGHT)))
+        flags |= Qt::AlignRight;
+    else
+        flags |= Qt::AlignLeft;
+    if (type <= SS_RIGHT)
+        flags |= Qt::TextWordWrap;
+    flags |= (window.style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop;
+    flags |= (window.style & SS_NOPREFIX) ? 0 : Qt::TextShowMnemonic;
+    return flags | Qt::TextExpandTabs;
+}
+
+}  // namespace
+
+StaticControl::StaticControl(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void StaticControl::paintEvent(QPaintEvent*)
+{
+    HWND hWnd = Windows::FromWidget(this);
+    HWND__* window = Windows::Find(hWnd);
+    if (!window)
+        return;
+    window->painting = true;
+    SendMessageA(hWnd, WM_PAINT, 0, 0);
+    if (HWND__* still = Windows::Find(hWnd))
+        still->painting = false;
+}
+
+void StaticControl::mousePressEvent(QMouseEvent* event)
+{
+    HWND hWnd = Windows::FromWidget(this);
+    const HWND__* window = Windows::Find(hWnd);
+    if (window && (window->style & SS_NOTIFY) && event->button() == Qt::LeftButton)
+        Notify(hWnd, STN_CLICKED);
+}
+
+GroupBoxControl::GroupBoxControl(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);  // clicks reach the dialog, as on Windows
+}
+
+void GroupBoxControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int indent = metrics.averageCharWidth();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
+    const QRect title = text.isEmpty() ? QRect(indent, 0, 0, metrics.height())
+                                       : metrics.boundingRect(QRect(indent, 0, width(), height()), flags, text).adjusted(-2, 0, 2, 0);
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+    painter.save();
+    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(title)));
+    qDrawShadeRect(&painter, frame, palette(), true, 1);
+    painter.restore();
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(title.adjusted(2, 0, -2, 0), flags, text);
+}
+
+void PaintStatic(HWND hWnd, HDC hDC)
+{
+    HWND__* window = Windows::Find(hWnd);
+    HDC__* dc = Gdi::FindDC(hDC);
+    if (!window || !dc || !dc->painter || !window->widget)
+        return;
+    QPainter& painter = *dc->painter;
+    if (IsFrame(window->style)) {
+        PaintFrame(painter, *window);
+        return;
+    }
+    SelectObject(hDC, window->font);
+    const LPARAM control = reinterpret_cast<LPARAM>(hWnd);
+    const LRESULT answer = window->parent ? SendMessageA(window->parent, WM_CTLCOLORSTATIC, WPARAM(hDC), control)
+                                          : DefaultWindowProc(hWnd, WM_CTLCOLORSTATIC, WPARAM(hDC), control);
+    const QRect rect = window->widget->rect();
+    const GdiObjectRecord* brush = Gdi::Find(reinterpret_cast<HGDIOBJ>(answer));
+    if (brush && brush->kind == GdiKind::Brush && !brush->hollow)
+        painter.fillRect(rect, brush->color);
+
+    const auto* label = static_cast<StaticControl*>(window->widget.data());
+    const GdiObjectRecord* font = Gdi::Find(dc->font);
+    painter.setFont(font ? font->font : window->widget->font());
+    const int flags = TextFlags(*window);
+    if (dc->bkMode == OPAQUE)
+        painter.fillRect(painter.boundingRect(rect, flags, label->text), Gdi::ToQColor(dc->bkColor));
+    const bool enabled = window->widget->isEnabled();
+    painter.setPen(enabled ? Gdi::ToQColor(dc->textColor) : window->widget->palette().color(QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(rect, flags, label->text);
+}
+
+HWND CreateControl(const Resources::ControlTemplate& control, HWND dialog, const DialogBaseUnits& units)
+{
+    HWND__* dialogWindow = Windows::Find(dialog);
+    const WindowKind kind = KindOf(control);
+    QWidget* widget = MakeWidget(kind, dialogWindow->widget);
+    HWND hWnd = Windows::Register(widget, kind, dialog, control.id, control.style, control.exStyle);
+    HWND__& window = *Windows::Find(hWnd);
+    widget->setGeometry(DialogUnitsToPixels(units, control.x, control.y, control.cx, control.cy));
+    widget->setMouseTracking(true);
+    SendMessageA(hWnd, WM_SETFONT, WPARAM(dialogWindow->font), FALSE);
+    SetWindowTextOf(window, control.text);
+
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QObject::connect(button, &QAbstractButton::clicked, [hWnd] {
+            if (HWND__* clicked = Windows::Find(hWnd))
+                clicked->checkedAsTwo = false;
+            Notify(hWnd, BN_CLICKED);
+        });
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        QObject::connect(edit, &QLineEdit::textChanged, [hWnd] { Notify(hWnd, EN_CHANGE); });
+    Windows::ApplyStyle(hWnd);
+    return hWnd;
+}
+
+void Windows::ApplyStyle(HWND hWnd)
+{
+    HWND__* window = Find(hWnd);
+    if (!window || !window->widget)
+        return;
+    QWidget* widget = window->widget;
+    widget->setEnabled(!(window->style & WS_DISABLED));
+    if (window->kind == WindowKind::Dialog)
+        return;
+    widget->setVisible(window->style & WS_VISIBLE);
+    const bool tabStop = window->style & WS_TABSTOP;
+    switch (window->kind) {
+    case WindowKind::Static:
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, !(window->style & SS_NOTIFY));
+        widget->setFocusPolicy(Qt::NoFocus);
+        break;
+    case WindowKind::GroupBox: widget->setFocusPolicy(Qt::NoFocus); break;
+    case WindowKind::PushButton:
+        static_cast<QPushButton*>(widget)->setDefault((window->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        break;
+    case WindowKind::CheckBox: widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); break;
+    case WindowKind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        edit->setReadOnly(window->style & ES_READONLY);
+        edit->setFrame(window->style & WS_BORDER);
+        widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        break;
+    }
+    default: break;
+    }
+    widget->update();
+}
+
+void SetWindowTextOf(HWND__& window, std::string_view bytes)
+{
+    QWidget* widget = window.widget;
+    if (!widget)
+        return;
+    const QString text = ToQt(bytes);
+    switch (window.kind) {
+    case WindowKind::Dialog: widget->setWindowTitle(text); break;
+    case WindowKind::Static:
+        static_cast<StaticControl*>(widget)->text = text;
+        widget->update();
+        break;
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox: static_cast<QAbstractButton*>(widget)->setText(text); break;
+    case WindowKind::GroupBox:
+        static_cast<GroupBoxControl*>(widget)->text = text;
+        widget->update();
+        break;
+    case WindowKind::Edit: static_cast<QLineEdit*>(widget)->setText(text); break;
+    case WindowKind::ToolTip: break;
+    }
+}
+
+std::string WindowTextOf(const HWND__& window)
+{
+    const QWidget* widget = window.widget;
+    if (!widget)
+        return {};
+    switch (window.kind) {
+    case WindowKind::Dialog: return FromQt(widget->windowTitle());
+    case WindowKind::Static: return FromQt(static_cast<const StaticControl*>(widget)->text);
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox: return FromQt(static_cast<const QAbstractButton*>(widget)->text());
+    case WindowKind::GroupBox: return FromQt(static_cast<const GroupBoxControl*>(widget)->text);
+    case WindowKind::Edit: return FromQt(static_cast<const QLineEdit*>(widget)->text());
+    case WindowKind::ToolTip: return {};
+    }
+    return {};
+}
+
+int CheckStateOf(const HWND__& window)
+{
+    const auto* box = qobject_cast<const QCheckBox*>(window.widget.data());
+    if (!box || !box->isChecked())
+        return BST_UNCHECKED;
+    return window.checkedAsTwo ? BST_INDETERMINATE : BST_CHECKED;
+}
+
+void SetCheckStateOf(HWND__& window, int state)
+{
+    auto* box = qobject_cast<QCheckBox*>(window.widget.data());
+    if (!box)
+        return;
+    // A two-state box handed 2 shows it as checked and gives 2 back until the user clicks it.
+    box->setChecked(state != BST_UNCHECKED);
+    window.checkedAsTwo = state == BST_INDETERMINATE;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The controls of a dialog template as widgets, and what their window classes do by themselves.
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "app/framework/qt/resources/DialogUnits.h"
+#include "res/ResourceTables.h"
+#include "app/framework/qt/windows/WindowRecord.h"
+
+// A static control. It paints itself through WM_PAINT, so that an attached object may take over.
+class StaticControl : public QWidget {
+public:
+    explicit StaticControl(QWidget* parent);
+    QString text;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A group box as Windows draws it: an etched frame with the title set into its top edge, nothing filled,
+// so that the controls inside sit on the dialog's own background.
+class GroupBoxControl : public QWidget {
+public:
+    explicit GroupBoxControl(QWidget* parent);
+    QString text;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+HWND CreateControl(const Resources::ControlTemplate& control, HWND dialog, const DialogBaseUnits& units);
+// The class painting of a static control into a paint device context: frames, or text in the colours,
+// font and background the parent gives in answer to WM_CTLCOLORSTATIC.
+void PaintStatic(HWND hWnd, HDC hDC);
+
+void SetWindowTextOf(HWND__& window, std::string_view bytes);
+std::string WindowTextOf(const HWND__& window);  // UTF-8
+int CheckStateOf(const HWND__& window);
+void SetCheckStateOf(HWND__& window, int state);

@@ -1,0 +1,96 @@
+#include "app/framework/include/CDialog.h"
+
+#include <QEventLoop>
+
+#include "app/framework/qt/dialogs/DialogWindow.h"
+#include "app/framework/qt/dialogs/ModalLoops.h"
+#include "res/ResourceTables.h"
+#include "app/framework/qt/windows/WindowRecord.h"
+
+struct CDialog::Modal {
+    QEventLoop loop;
+    int result = -1;
+    bool ended = false;
+};
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() = default;
+
+INT_PTR CDialog::DoModal()
+{
+    const Resources::DialogTemplate* dialog = Resources::FindDialog(int(m_nIDHelp));
+    if (!dialog || m_hWnd || m_pModal)
+        return -1;
+    const HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : ActiveWindow();
+    const HWND hWnd = CreateDialogWindow(*dialog, owner);
+    Attach(hWnd);
+
+    Modal modal;
+    m_pModal = &modal;
+    {
+        ModalScope scope(owner, this);
+        if (SendMessage(WM_INITDIALOG, 0, 0))
+            FocusFirstTabStop(hWnd);
+        if (!modal.ended && IsWindow(hWnd)) {
+            PlaceDialog(hWnd, *dialog);
+            QWidget* widget = Windows::WidgetOf(hWnd);
+            widget->setWindowModality(Qt::ApplicationModal);
+            widget->show();
+            PlaceDialog(hWnd, *dialog);  // again, now that the frame is known
+            widget->activateWindow();
+            RunNextModalActions(hWnd);
+            if (!modal.ended)
+                modal.loop.exec(QEventLoop::DialogExec);
+        }
+        if (m_hWnd)
+            DestroyWindow();
+    }
+    m_pModal = nullptr;
+    return modal.result;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    if (!m_pModal)
+        return;
+    m_pModal->result = nResult;
+    m_pModal->ended = true;
+    m_pModal->loop.exit();
+    if (QWidget* widget = Windows::WidgetOf(m_hWnd))
+        widget->hide();
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    UpdateData(TRUE);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG: return OnInitDialog();
+    case WM_CLOSE:
+        // The dialog manager turns the close box into the Cancel command.
+        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), WORD(BN_CLICKED)), 0);
+        return 0;
+    default: return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}

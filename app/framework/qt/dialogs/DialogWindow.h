@@ -1,0 +1,32 @@
+#pragma once
+
+// The dialog's own window: the dialog manager's keys (Enter for the default button, Escape for Cancel
+// without WM_CLOSE, Alt+F4 and the close box for WM_CLOSE, F1 for Help), the system menu and painting
+// through WM_PAINT.
+#include <QDialog>
+
+#include "res/ResourceTables.h"
+#include "app/framework/include/WinUser.h"
+
+class DialogWindow : public QDialog {
+public:
+    DialogWindow(QWidget* owner, Qt::WindowFlags flags);
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    HWND Handle() const;
+};
+
+// The dialog and its controls from the template, hidden, owned by owner (which may be none).
+HWND CreateDialogWindow(const Resources::DialogTemplate& dialog, HWND owner);
+// A template at 0,0 (or with DS_CENTER) is centred over its owner, else the screen; other templates
+// stand at their position from the owner's client area. Either way within the work area. A dialog the
+// program has placed itself stays where it is.
+void PlaceDialog(HWND hWnd, const Resources::DialogTemplate& dialog);
+// The first visible, enabled control with WS_TABSTOP gets the focus.
+void FocusFirstTabStop(HWND hWnd);

@@ -1,0 +1,197 @@
+#include "app/framework/include/CDC.h"
+
+#include <unordered_map>
+
+#include "app/framework/include/CWnd.h"
+#include "app/framework/qt/painting/GdiRecords.h"
+
+namespace {
+
+std::unordered_map<HDC, std::unique_ptr<CDC>>& Temporaries()
+{
+    // Never destroyed: what it holds may outlive Qt, which is gone before static objects are.
+    static auto* temporaries = new std::unordered_map<HDC, std::unique_ptr<CDC>>;
+    return *temporaries;
+}
+
+template <class Wrapper>
+Wrapper* Previous(HGDIOBJ previous)
+{
+    return static_cast<Wrapper*>(CGdiObject::FromHandle(previous));
+}
+
+}  // namespace
+
+void Gdi::ForgetTemporaryDC(HDC hDC)
+{
+    auto found = Temporaries().find(hDC);
+    if (found == Temporaries().end())
+        return;
+    found->second->m_hDC = nullptr;  // a temporary never deletes its device context
+    Temporaries().erase(found);
+}
+
+CDC::CDC() = default;
+
+CDC::~CDC()
+{
+    if (m_hDC)
+        DeleteDC();
+}
+
+CDC* CDC::FromHandle(HDC hDC)
+{
+    if (!Gdi::FindDC(hDC))
+        return nullptr;
+    auto& temporary = Temporaries()[hDC];
+    if (!temporary) {
+        temporary = std::make_unique<CDC>();
+        temporary->m_hDC = hDC;
+    }
+    return temporary.get();
+}
+
+BOOL CDC::Attach(HDC hDC)
+{
+    if (m_hDC || !hDC)
+        return FALSE;
+    m_hDC = hDC;
+    return TRUE;
+}
+
+HDC CDC::Detach()
+{
+    return std::exchange(m_hDC, nullptr);
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* pDC)
+{
+    return Attach(::CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr));
+}
+
+BOOL CDC::DeleteDC()
+{
+    if (!m_hDC)
+        return FALSE;
+    return ::DeleteDC(Detach());
+}
+
+CGdiObject* CDC::SelectObject(CGdiObject* pObject)
+{
+    return pObject ? CGdiObject::FromHandle(::SelectObject(m_hDC, pObject->m_hObject)) : nullptr;
+}
+
+CFont* CDC::SelectObject(CFont* pFont)
+{
+    return pFont ? Previous<CFont>(::SelectObject(m_hDC, pFont->m_hObject)) : nullptr;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* pBitmap)
+{
+    return pBitmap ? Previous<CBitmap>(::SelectObject(m_hDC, pBitmap->m_hObject)) : nullptr;
+}
+
+CBrush* CDC::SelectObject(CBrush* pBrush)
+{
+    return pBrush ? Previous<CBrush>(::SelectObject(m_hDC, pBrush->m_hObject)) : nullptr;
+}
+
+CGdiObject* CDC::SelectStockObject(int nIndex)
+{
+    return CGdiObject::FromHandle(::SelectObject(m_hDC, GetStockObject(nIndex)));
+}
+
+CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground)
+{
+    return pPalette ? Previous<CPalette>(::SelectPalette(m_hDC, *pPalette, bForceBackground)) : nullptr;
+}
+
+UINT CDC::RealizePalette()
+{
+    return ::RealizePalette(m_hDC);
+}
+
+CFont* CDC::GetCurrentFont() const
+{
+    return CFont::FromHandle(static_cast<HFONT>(GetCurrentObject(m_hDC, OBJ_FONT)));
+}
+
+int CDC::GetDeviceCaps(int nIndex) const
+{
+    return ::GetDeviceCaps(m_hDC, nIndex);
+}
+
+BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop)
+{
+    return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, dwRop);
+}
+
+COLORREF CDC::SetTextColor(COLORREF crColor)
+{
+    return ::SetTextColor(m_hDC, crColor);
+}
+
+COLORREF CDC::GetTextColor() const
+{
+    return ::GetTextColor(m_hDC);
+}
+
+COLORREF CDC::SetBkColor(COLORREF crColor)
+{
+    return ::SetBkColor(m_hDC, crColor);
+}
+
+int CDC::SetBkMode(int nBkMode)
+{
+    return ::SetBkMode(m_hDC, nBkMode);
+}
+
+int CDC::GetBkMode() const
+{
+    return ::GetBkMode(m_hDC);
+}
+
+CSize CDC::GetTextExtent(LPCSTR lpszString, int nCount) const
+{
+    SIZE size{0, 0};
+    GetTextExtentPointA(m_hDC, lpszString, nCount, &size);
+    return size;
+}
+
+CSize CDC::GetTextExtent(const CString& str) const
+{
+    return GetTextExtent(str, str.GetLength());
+}
+
+void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
+{
+    if (pBrush)
+        ::FillRect(m_hDC, lpRect, *pBrush);
+}
+
+BOOL CDC::DrawIcon(int x, int y, HICON hIcon)
+{
+    return ::DrawIcon(m_hDC, x, y, hIcon);
+}
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
+{
+    Attach(BeginPaint(m_hWnd, &m_ps));
+}
+
+CPaintDC::~CPaintDC()
+{
+    EndPaint(m_hWnd, &m_ps);
+    Detach();
+}
+
+CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
+{
+    Attach(::GetDC(m_hWnd));
+}
+
+CClientDC::~CClientDC()
+{
+    ::ReleaseDC(m_hWnd, m_hDC);
+    Detach();
+}

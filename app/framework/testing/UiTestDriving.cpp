@@ -1,0 +1,148 @@
+// The seams that drive windows as a user would; tests link them from framework_testing.
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <memory>
+
+#include "app/framework/include/CDialog.h"
+#include "app/framework/qt/dialogs/DialogWindow.h"
+#include "app/framework/qt/dialogs/ModalLoops.h"
+#include "app/framework/testing/UiTestSeams.h"
+#include "app/framework/qt/windows/WindowRecord.h"
+
+namespace {
+
+QWidget* ControlWidget(HWND dialog, int id)
+{
+    const HWND__* window = Windows::Find(dialog);
+    if (!window)
+        return nullptr;
+    for (HWND child : window->children) {
+        if (Windows::Find(child)->id == id)
+            return Windows::WidgetOf(child);
+    }
+    return nullptr;
+}
+
+// Shortcuts and mnemonics act only in the active window.
+void Activate(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (QApplication::activeWindow() == window)
+        return;
+    window->activateWindow();
+    static_cast<void>(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000));
+}
+
+// Ends every modal loop still running: ours through EndDialog, Qt's boxes by rejecting them.
+void EndModalLoops()
+{
+    const auto running = RunningDialogs();
+    for (auto dialog = running.rbegin(); dialog != running.rend(); ++dialog)
+        (*dialog)->EndDialog(IDCANCEL);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QDialog*>(widget);
+        if (box && box->isVisible() && box->isModal() && !dynamic_cast<DialogWindow*>(box))
+            box->reject();
+    }
+}
+
+}  // namespace
+
+namespace UiTest {
+
+void ClickControl(HWND dialog, int id)
+{
+    if (QWidget* control = ControlWidget(dialog, id))
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+}
+
+void PressKeys(HWND window, const std::string& keys)
+{
+    QWidget* widget = Windows::WidgetOf(window);
+    if (!widget)
+        return;
+    Activate(widget);
+    const QKeySequence sequence(QString::fromStdString(keys));
+    for (int i = 0; i < sequence.count(); ++i) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
+        QTest::keyClick(target, sequence[i].key(), sequence[i].keyboardModifiers());
+    }
+}
+
+void TypeText(HWND control, const std::string& utf8)
+{
+    if (QWidget* widget = Windows::WidgetOf(control))
+        QTest::keyClicks(widget, QString::fromStdString(utf8));
+}
+
+void PressCloseBox(HWND window)
+{
+    if (QWidget* widget = Windows::WidgetOf(window))
+        widget->close();
+}
+
+void MovePointerTo(HWND window, POINT client)
+{
+    if (QWidget* widget = Windows::WidgetOf(window))
+        QTest::mouseMove(widget, QPoint(client.x, client.y));
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    return QTest::qWaitFor(done, timeoutMs);
+}
+
+struct ModalWatchdog::State {
+    QTimer timer;
+    bool fired = false;
+};
+
+ModalWatchdog::ModalWatchdog(int timeoutMs) : m_state(new State)
+{
+    m_state->timer.setInterval(timeoutMs);
+    QObject::connect(&m_state->timer, &QTimer::timeout, [state = m_state] {
+        state->fired = true;
+        state->timer.setInterval(50);  // keep ending boxes that a forced end brings up
+        EndModalLoops();
+    });
+    m_state->timer.start();
+}
+
+ModalWatchdog::~ModalWatchdog()
+{
+    delete m_state;
+}
+
+bool ModalWatchdog::Fired() const
+{
+    return m_state->fired;
+}
+
+Capture CaptureClient(HWND window)
+{
+    Capture capture;
+    QWidget* widget = Windows::WidgetOf(window);
+    if (!widget)
+        return capture;
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    capture.width = image.width();
+    capture.height = image.height();
+    capture.pixels.reserve(std::size_t(capture.width) * std::size_t(capture.height));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            capture.pixels.push_back(RGB(BYTE(qRed(pixel)), BYTE(qGreen(pixel)), BYTE(qBlue(pixel))));
+        }
+    }
+    return capture;
+}
+
+std::string ToolTipShown()
+{
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+}
+
+}  // namespace UiTest
