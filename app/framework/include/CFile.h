@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <string>
 
-// A file for exclusive use, on a POSIX descriptor. Every open takes an exclusive lock, reading and writing
-// alike, so a file that is open anywhere else (another process, or another CFile under any name, link or
-// symlink) is refused with a sharing violation, and an output is never emptied before it is ours. Only
-// regular files are opened. Failures throw CFileException, except Open's, which returns FALSE.
+// A file for exclusive use. Every open, reading and writing alike, keeps the file from everyone else (an
+// exclusive lock on a POSIX descriptor; share mode 0 on Windows), so a file that is open anywhere else
+// (another process, or another CFile under any name, link or symlink) is refused with a sharing violation,
+// and an output is never emptied before it is ours. Only regular files are opened. Failures throw
+// CFileException, except Open's, which returns FALSE.
 class CFile : public FilmFile {
 public:
     enum OpenFlags : UINT {
@@ -32,7 +33,7 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     // Opens path (a file already open in this object is closed first). On failure returns FALSE and, if
-    // error is given, fills it with the cause, the errno and the path as given.
+    // error is given, fills it with the cause, the system's error code and the path as given.
     BOOL Open(LPCSTR path, UINT flags, CFileException* error = nullptr);
     // Reads up to count bytes; returns how many it got, 0 at the end. Failures name no file.
     std::size_t Read(void* buffer, std::size_t count) override;
@@ -53,7 +54,7 @@ public:
     // Open(path, modeCreate | modeWrite | typeBinary | shareExclusive), throwing its CFileException.
     void CreateForWriting(const std::string& path) override;
 
-    int m_hFile = hFileNull;
+    int m_hFile = hFileNull;  // the descriptor; on Windows the HANDLE, whose value fits in 32 bits
 
 private:
     void ThrowIfClosed() const;
