@@ -29,8 +29,10 @@ DWORD TakeOver(HANDLE file, bool truncate)
     // A console, printer port, pipe or NUL could block or never end; none of them holds a film. A folder
     // never opens here (CreateFileW refuses it without FILE_FLAG_BACKUP_SEMANTICS).
     const DWORD type = GetFileType(file);
-    if (type != FILE_TYPE_DISK)
-        return type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR ? GetLastError() : ERROR_ACCESS_DENIED;
+    if (type != FILE_TYPE_DISK) {
+        const DWORD failure = GetLastError();  // with FILE_TYPE_UNKNOWN, set when the question itself failed
+        return type == FILE_TYPE_UNKNOWN && failure != NO_ERROR ? failure : ERROR_ACCESS_DENIED;
+    }
     // Share mode 0 already keeps everyone else out, so emptying now can lose nothing another holder wrote.
     if (truncate && !SetEndOfFile(file))
         return GetLastError();
