@@ -129,13 +129,13 @@ TEST(CFileOpen, OpenWithoutAnErrorRecordJustReturnsFalse)
     EXPECT_FALSE(file.Open((folder / "nonexistent" / "film").string().c_str(), kRead));
 }
 
-TEST(CFileOpen, CreateForWritingThrowsTheOpenFailure)
+TEST(CFileOpen, OpenOrThrowRaisesTheOpenFailure)
 {
     ScratchFolder folder;
     const std::string path = (folder / "no" / "out").string();
     CFile file;
     try {
-        file.CreateForWriting(path);
+        file.OpenOrThrow(path.c_str(), kCreate);
         FAIL() << "created a file in a missing folder";
     } catch (const CFileException& error) {
         EXPECT_EQ(error.m_cause, CFileException::badPath);
@@ -177,7 +177,7 @@ TEST(CFileData, CreateEmptiesAnExistingFileItHasLocked)
     ScratchFolder folder;
     WriteBytes(folder / "out", "a much longer earlier content");
     CFile file;
-    file.CreateForWriting((folder / "out").string());
+    file.OpenOrThrow((folder / "out").string().c_str(), kCreate);
     file.Write("new", 3);
     file.Close();
     EXPECT_EQ(ReadBytes(folder / "out"), "new");
@@ -198,10 +198,10 @@ TEST(CFileData, SeeksFromEachOrigin)
     EXPECT_EQ(file.Seek(-1, CFile::end), 9u);
     file.Read(&byte, 1);
     EXPECT_EQ(byte, '9');
-    file.SeekFromStart(128); // past the end is not an error
+    file.Seek(128, CFile::begin); // past the end is not an error
     EXPECT_EQ(file.Read(&byte, 1), 0u);
-    file.SeekFromStart(1);
-    file.SeekFromCurrent(2);
+    file.Seek(1, CFile::begin);
+    file.Seek(2, CFile::current);
     file.Read(&byte, 1);
     EXPECT_EQ(byte, '3');
 }
@@ -259,8 +259,7 @@ TEST_P(ClosedFileTest, OperationsOnAClosedFileThrowInvalidFileNamingNoFile)
 INSTANTIATE_TEST_SUITE_P(Cases, ClosedFileTest, testing::Values(
     ClosedOperationCase{"Read", [](CFile& f) { char b; f.Read(&b, 1); }},
     ClosedOperationCase{"Write", [](CFile& f) { f.Write("x", 1); }},
-    ClosedOperationCase{"Seek", [](CFile& f) { f.Seek(0, CFile::begin); }},
-    ClosedOperationCase{"SeekFromStart", [](CFile& f) { f.SeekFromStart(128); }}), CaseName());
+    ClosedOperationCase{"Seek", [](CFile& f) { f.Seek(0, CFile::begin); }}), CaseName());
 
 TEST(CFileClose, ClosingAClosedFileDoesNothing)
 {

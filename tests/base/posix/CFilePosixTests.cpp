@@ -114,7 +114,7 @@ TEST(CFileData, AWriteThatCannotPlaceEverythingIsDiskFullWithTheFullPath)
     ScratchFolder folder;
     ScopedCurrentDirectory inFolder(folder.Path());
     CFile file;
-    file.CreateForWriting("out");
+    file.OpenOrThrow("out", kCreate);
     const std::vector<char> block(4096, 'x');
     FileSizeLimit limit(1000);
     try {

@@ -51,7 +51,7 @@ TEST(CFileNames, ANameOutsideEveryCodePageIsCreatedAndReadBack)
     const std::string name = "\xE6\x98\xA0\xE7\x94\xBB \xCE\xB1\xCE\xB2 \xF0\x9F\x8E\xAC";  // CJK, Greek, an emoji
     const std::string path = (folder.Path().string() + "\\" + name);
     CFile file;
-    file.CreateForWriting(path);
+    file.OpenOrThrow(path.c_str(), kCreate);
     file.Write("film", 4);
     EXPECT_EQ(file.GetFilePath(), path.c_str());
     file.Close();
