@@ -15,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 root=$work/root
 prefix=$root/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
+(cd "$root" && find . -type f | sort) >"$work/installed-files"
 app_id=com.quorbel.Reelwright
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
@@ -49,7 +50,7 @@ icon_sizes() {
 check "hicolor icons at 16 to 256 pixels" icon_sizes
 
 # The film type, through GIO and the installed MIME database alone.
-update-mime-database "$prefix/share/mime"
+XDG_DATA_DIRS=$prefix/share:/usr/share update-mime-database "$prefix/share/mime"
 films=$work/films
 mkdir -p "$films"
 # film NAME ENVELOPE-OFFSET TYPE CREATOR: 600 zero bytes with the two tags at film offsets 32 and 60.
@@ -143,14 +144,14 @@ help_opens_guide() {
 check "F1 in the installed program opens the installed guide" help_opens_guide
 
 # The package: what dpkg-shlibdeps found and what it cannot see, and every installed file in it.
-(cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
 deb=$(echo "$work"/package/reelwright_*.deb)
 field_holds() { dpkg-deb -f "$deb" "$1" | tee /dev/stderr | grep -qE -- "$2"; }
 check "package depends on Qt's widgets (found by dpkg-shlibdeps)" field_holds Depends 'libqt6widgets6'
 check "package depends on xdg-utils and the dialogs' font" field_holds Depends 'xdg-utils.*fonts-dejavu-core'
 check "package recommends the Wayland platform plugin" field_holds Recommends '^qt6-wayland$'
 same_files() {
-  diff <(cd "$root" && find . -type f | sort) <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+  diff "$work/installed-files" <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 }
 check "package holds every installed file under /usr" same_files
 
