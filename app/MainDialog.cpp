@@ -11,6 +11,8 @@
 #include "app/SummaryLabels.h"
 #include "film/FilmConversion.h"
 #include "film/FilmSummary.h"
+#include "filmfiles/ConversionOutputOnFile.h"
+#include "filmfiles/FilmInputOnFile.h"
 #include "res/resource.h"
 
 namespace {
@@ -186,31 +188,32 @@ void CMainDialog::ReadChosenFilm(const CString& path, const CString& title)
 {
     // A file we cannot have (held by another program, unreadable) is reported with its own cause and path
     // while the dialog still shows the previous file untouched.
-    CFileException openError;
-    if (!g_inputFile.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareExclusive, &openError))
-        throw openError;
+    g_inputFile.OpenOrThrow(path, CFile::modeRead | CFile::typeBinary | CFile::shareExclusive);
 
     m_strInput = title;
     m_strOutput = m_strInput + "-f";
 
-    FilmSummary summary;
+    film::FilmSummary summary;
     SummaryDisplay display(*this);
-    ReadFilmSummary(g_inputFile, summary, &display);
+    FilmInputOnFile input(g_inputFile);
+    film::ReadFilmSummary(input, summary, &display);
 
     if (!summary.IsFilm)
         ClearSummaryLabels();
     else if (summary.HasExtendedCharacters && m_bCharWarning)
-        MessageBox(ExtendedCharacterWarning, g_strAppTitle, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(film::ExtendedCharacterWarning, g_strAppTitle, MB_OK | MB_ICONEXCLAMATION);
     // The boxes show the new file only now, after the warning has been dismissed.
     UpdateData(FALSE);
 }
 
 void CMainDialog::OnConvert()
 {
-    const ConversionResult result = ConvertFilm(g_inputFile, g_envelope, m_strOutput.str(), g_outputFile);
-    const UINT icon = result == ConversionResult::Converted ? MB_ICONEXCLAMATION : MB_ICONSTOP;
-    MessageBox(ConversionMessage(result, m_strOutput.str()).c_str(), g_strAppTitle, MB_OK | icon);
-    if (result == ConversionResult::Converted)
+    FilmInputOnFile input(g_inputFile);
+    ConversionOutputOnFile output(g_outputFile);
+    const film::ConversionResult result = film::ConvertFilm(input, g_envelope, m_strOutput.str(), output);
+    const UINT icon = result == film::ConversionResult::Converted ? MB_ICONEXCLAMATION : MB_ICONSTOP;
+    MessageBox(film::ConversionMessage(result, m_strOutput.str()).c_str(), g_strAppTitle, MB_OK | icon);
+    if (result == film::ConversionResult::Converted)
         EnableConversion(FALSE);
 }
 

@@ -24,7 +24,7 @@ struct DialogState {
     std::vector<std::string> labels;
     std::string input, output;
     bool outputEnabled = false, convertEnabled = false;
-    FilmEnvelope envelope = FilmEnvelope::Bare;
+    film::FilmEnvelope envelope = film::FilmEnvelope::Bare;
     bool inputOpen = false;
     std::vector<std::string> boxes;  // title, type and text of each
     std::filesystem::path folder;    // the current folder
@@ -109,7 +109,7 @@ protected:
             opened = Observe(window, Boxes());
         });
         UiTest::ForgetShownBoxes();
-        g_envelope = FilmEnvelope::Bare;
+        g_envelope = film::FilmEnvelope::Bare;
         std::filesystem::current_path(Scratch());
 
         if (way == Way::CommandLine) {

@@ -131,7 +131,7 @@ ProgramTest::~ProgramTest()
     // What the end of a run does to the static objects, so the next test starts afresh.
     g_inputFile.Close();
     g_outputFile.Close();
-    g_envelope = FilmEnvelope::Bare;
+    g_envelope = film::FilmEnvelope::Bare;
     UiTest::AnswerMessageBoxes(false);
     std::filesystem::current_path(m_startFolder);
 }

@@ -39,7 +39,7 @@ TEST_F(StartupTest, ShowsTheMainDialogInItsStartState)
         EXPECT_FALSE(window.Enabled(IDC_OUTPUT));
         EXPECT_FALSE(window.Enabled(IDC_CONVERT));
         EXPECT_TRUE(window.Enabled(IDC_OPEN));
-        EXPECT_EQ(g_envelope, FilmEnvelope::Bare);
+        EXPECT_EQ(g_envelope, film::FilmEnvelope::Bare);
         // The focus the dialog keeps for when it is active: the first tab stop.
         EXPECT_EQ(UiTest::WidgetOf(window.Handle())->focusWidget(), UiTest::WidgetOf(*dialog.GetDlgItem(IDC_INPUT)));
 

@@ -20,7 +20,7 @@ const std::vector<std::string> NoLabels(9, "");
 
 TestFile MacBinaryNetgameFilm()
 {
-    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::MacBinary, "Hill Fight");
+    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::MacBinary, "Hill Fight");
     film.PutAbsolute(2, "Hill Fight (Mac)")
         .PutByte(GameKind, 0)
         .PutByte(NetgameType, 1)
@@ -38,7 +38,7 @@ TestFile MacBinaryNetgameFilm()
 
 TestFile BareSinglePlayerFilm()
 {
-    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "Solo Run");
+    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "Solo Run");
     film.PutByte(GameKind, 2)
         .PutByte(NetgameType, 0)
         .PutByte(OptionFlags, 0x22)
@@ -52,7 +52,7 @@ TestFile BareSinglePlayerFilm()
 
 TestFile MacBinaryFilmWithMaskedNames()
 {
-    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::MacBinary, "Masked");
+    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::MacBinary, "Masked");
     film.PutAbsolute(2, "Masked")
         .PutByte(GameKind, 0)
         .PutByte(NetgameType, 0)
@@ -68,7 +68,7 @@ TestFile MacBinaryFilmWithMaskedNames()
 
 TestFile MacBinaryNonFilm()
 {
-    FilmBytesBuilder file(FilmEnvelope::MacBinary);
+    FilmBytesBuilder file(film::FilmEnvelope::MacBinary);
     file.PutAbsolute(2, "Notes").Put(0, "Some notes").Put(32, "TEXT").Put(60, "ttxt").PadFilmTo(300);
     return {file.Bytes(), NoLabels};
 }

@@ -185,12 +185,12 @@ TEST(CFileOpen, OpenWithoutAnErrorRecordJustReturnsFalse)
     EXPECT_FALSE(file.Open("/nonexistent/film", kRead));
 }
 
-TEST(CFileOpen, CreateForWritingThrowsTheOpenFailure)
+TEST(CFileOpen, OpenOrThrowRaisesTheOpenFailure)
 {
     ScratchFolder folder;
     CFile file;
     try {
-        file.CreateForWriting((folder / "no/out").string());
+        file.OpenOrThrow((folder / "no/out").c_str(), kCreate);
         FAIL() << "created a file in a missing folder";
     } catch (const CFileException& error) {
         EXPECT_EQ(error.m_cause, CFileException::badPath);
@@ -241,7 +241,7 @@ TEST(CFileData, CreateEmptiesAnExistingFileItHasLocked)
     ScratchFolder folder;
     WriteBytes(folder / "out", "a much longer earlier content");
     CFile file;
-    file.CreateForWriting((folder / "out").string());
+    file.OpenOrThrow((folder / "out").c_str(), kCreate);
     file.Write("new", 3);
     file.Close();
     EXPECT_EQ(ReadBytes(folder / "out"), "new");
@@ -262,10 +262,10 @@ TEST(CFileData, SeeksFromEachOrigin)
     EXPECT_EQ(file.Seek(-1, CFile::end), 9u);
     file.Read(&byte, 1);
     EXPECT_EQ(byte, '9');
-    file.SeekFromStart(128); // past the end is not an error
+    file.Seek(128, CFile::begin); // past the end is not an error
     EXPECT_EQ(file.Read(&byte, 1), 0u);
-    file.SeekFromStart(1);
-    file.SeekFromCurrent(2);
+    file.Seek(1, CFile::begin);
+    file.Seek(2, CFile::current);
     file.Read(&byte, 1);
     EXPECT_EQ(byte, '3');
 }
@@ -328,7 +328,7 @@ TEST(CFileData, AWriteThatCannotPlaceEverythingIsDiskFullWithTheFullPath)
     ScratchFolder folder;
     ScopedCurrentDirectory inFolder(folder.Path());
     CFile file;
-    file.CreateForWriting("out");
+    file.OpenOrThrow("out", kCreate);
     const std::vector<char> block(4096, 'x');
     FileSizeLimit limit(1000);
     try {
@@ -361,8 +361,7 @@ TEST_P(ClosedFileTest, OperationsOnAClosedFileThrowInvalidFileNamingNoFile)
 INSTANTIATE_TEST_SUITE_P(Cases, ClosedFileTest, testing::Values(
     ClosedOperationCase{"Read", [](CFile& f) { char b; f.Read(&b, 1); }},
     ClosedOperationCase{"Write", [](CFile& f) { f.Write("x", 1); }},
-    ClosedOperationCase{"Seek", [](CFile& f) { f.Seek(0, CFile::begin); }},
-    ClosedOperationCase{"SeekFromStart", [](CFile& f) { f.SeekFromStart(128); }}), CaseName());
+    ClosedOperationCase{"Seek", [](CFile& f) { f.Seek(0, CFile::begin); }}), CaseName());
 
 TEST(CFileClose, ClosingAClosedFileDoesNothing)
 {

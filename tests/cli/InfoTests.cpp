@@ -37,7 +37,7 @@ std::vector<nlohmann::ordered_json> JsonLines(const std::string& out)
 TEST(Info, ShowsAFilmUnderTheDialogsCaptions)
 {
     ScratchFolder folder;
-    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
 
     const CliResult result = RunCli({"info", "Crossing.mac"}, folder.Path());
 
@@ -61,7 +61,7 @@ TEST(Info, AddsANoteWhenAPlayerNameWasMasked)
 {
     ScratchFolder folder;
     const std::string film =
-        FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "Duel").PutByte(141, 1).Put(172, "Ren\xE9").Bytes();
+        FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "Duel").PutByte(141, 1).Put(172, "Ren\xE9").Bytes();
     WriteBytes(folder / "duel", film);
 
     const CliResult result = RunCli({"info", "duel"}, folder.Path());
@@ -77,7 +77,7 @@ TEST(Info, AddsANoteWhenAPlayerNameWasMasked)
 TEST(Info, ShowsControlCharactersInFilmTextsAsReplacementCharacters)
 {
     ScratchFolder folder;
-    const std::string film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "X\x1B]0;owned\x07\nMap: Fake").Bytes();
+    const std::string film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "X\x1B]0;owned\x07\nMap: Fake").Bytes();
     WriteBytes(folder / "trap", film);
 
     const CliResult result = RunCli({"info", "trap"}, folder.Path());
@@ -90,7 +90,7 @@ TEST(Info, ShowsControlCharactersInFilmTextsAsReplacementCharacters)
 TEST(Info, ReportsAnUnreadableFileAndGoesOn)
 {
     ScratchFolder folder;
-    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
 
     const CliResult result = RunCli({"info", "missing.mac", "Crossing.mac"}, folder.Path());
 
@@ -106,7 +106,7 @@ TEST(Info, ReadsAnyFileWithoutHangingAndRefusesWhatIsNoFile)
     ScratchFolder folder;
     WriteBytes(folder / "empty", "");
     WriteBytes(folder / "zero", std::string(1, '\0'));
-    WriteBytes(folder / "cut", NetgameFilm(FilmEnvelope::MacBinary).substr(0, 300 + 108 + 1));
+    WriteBytes(folder / "cut", NetgameFilm(film::FilmEnvelope::MacBinary).substr(0, 300 + 108 + 1));
     ASSERT_EQ(::mkfifo((folder.Path() / "fifo").c_str(), 0600), 0);
 
     const CliResult result = RunCli({"info", "--json", "empty", "zero", "cut", "fifo", "."}, folder.Path());
@@ -126,8 +126,8 @@ TEST(Info, ReadsAnyFileWithoutHangingAndRefusesWhatIsNoFile)
 TEST(InfoJson, GivesOneObjectPerFileWithExactlyTheAgreedKeys)
 {
     ScratchFolder folder;
-    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
-    WriteBytes(folder / "Crossing", NetgameFilm(FilmEnvelope::Bare));
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
+    WriteBytes(folder / "Crossing", NetgameFilm(film::FilmEnvelope::Bare));
 
     const CliResult result = RunCli({"info", "--json", "Crossing.mac", "Crossing"}, folder.Path());
 
@@ -173,7 +173,7 @@ TEST(InfoJson, GivesEmptyTextsForANonFilm)
 TEST(InfoJson, ConvertsEightBitTextsAndEscapesWhatJsonNeeds)
 {
     ScratchFolder folder;
-    const std::string film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "Caf\xE9 \"1\\2\"\n")
+    const std::string film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "Caf\xE9 \"1\\2\"\n")
                                  .PutByte(141, 1)
                                  .Put(172, "Zo\xEB")
                                  .Bytes();
@@ -192,7 +192,7 @@ TEST(InfoJson, ConvertsEightBitTextsAndEscapesWhatJsonNeeds)
 TEST(InfoJson, GivesAnErrorObjectForAFileThatCannotBeReadAndGoesOn)
 {
     ScratchFolder folder;
-    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
     std::filesystem::create_directory(folder.Path() / "folder.mac");
 
     const CliResult result = RunCli({"info", "--json", "missing.mac", "folder.mac", "Crossing.mac"}, folder.Path());
