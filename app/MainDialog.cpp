@@ -1,6 +1,8 @@
 #include "app/MainDialog.h"
 
 #include <array>
+#include <filesystem>
+#include <string>
 
 #include "about/AboutDialog.h"
 #include "app/CharacterWarningSetting.h"
@@ -12,6 +14,13 @@
 #include "filmfiles/ConversionOutputOnFile.h"
 #include "filmfiles/FilmInputOnFile.h"
 #include "res/resource.h"
+
+namespace {
+
+// Posted by OnInitDialog, so the film given at start opens once the dialog is up and its setting read.
+constexpr UINT WM_OPEN_FILM_AT_START = WM_APP;
+
+}  // namespace
 
 CMainDialog::CMainDialog(CWnd* pParent)
     : CDialog(IDD_MAIN, pParent), m_bCharWarning(0), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME))
@@ -39,6 +48,8 @@ BEGIN_MESSAGE_MAP(CMainDialog, CDialog)
     ON_BN_CLICKED(IDC_CONVERT, OnConvert)
     ON_EN_CHANGE(IDC_OUTPUT, OnOutputOrWarningChanged)
     ON_BN_CLICKED(IDC_CHAR_WARNING, OnOutputOrWarningChanged)
+    ON_WM_DROPFILES()
+    ON_MESSAGE(WM_OPEN_FILM_AT_START, OnOpenFilmAtStart)
 END_MESSAGE_MAP()
 
 BOOL CMainDialog::OnInitDialog()
@@ -61,6 +72,10 @@ BOOL CMainDialog::OnInitDialog()
     m_bCharWarning = int(AfxGetApp()->GetProfileInt(CharacterWarningSection, CharacterWarningEntry,
                                                      CharacterWarningDefault));
     UpdateData(FALSE);
+
+    DragAcceptFiles(TRUE);
+    if (!m_strFilmAtStart.IsEmpty())
+        PostMessage(WM_OPEN_FILM_AT_START);
     return TRUE;
 }
 
@@ -117,21 +132,65 @@ void CMainDialog::EnableConversion(BOOL bEnable)
     UpdateData(FALSE);
 }
 
+void CMainDialog::CloseFilms()
+{
+    g_inputFile.Close();
+    g_outputFile.Close();
+}
+
 void CMainDialog::OnOpen()
 {
     // Closed before the choice, so a cancelled Open leaves no file held.
-    g_inputFile.Close();
-    g_outputFile.Close();
+    CloseFilms();
 
     CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, "Myth Files|*.*||");
     if (fileDialog.DoModal() != IDOK)
         return;
+    ReadChosenFilm(fileDialog.GetPathName(), fileDialog.GetFileTitle());
+}
 
+void CMainDialog::OpenGivenFilm(LPCSTR path)
+{
+    CloseFilms();
+    std::error_code failed;
+    const std::filesystem::path fullPath = std::filesystem::absolute(path, failed);
+    // Where the Open dialog would have left the current folder. A folder that is not there changes
+    // nothing, and the open below reports the file.
+    std::filesystem::current_path(fullPath.parent_path(), failed);
+    std::array<char, MAX_PATH> title{};
+    GetFileTitleA(fullPath.string().c_str(), title.data(), WORD(title.size()));
+    ReadChosenFilm(fullPath.string(), title.data());
+}
+
+LRESULT CMainDialog::OnOpenFilmAtStart(WPARAM, LPARAM)
+{
+    OpenGivenFilm(m_strFilmAtStart);
+    return 0;
+}
+
+void CMainDialog::OnDropFiles(HDROP hDropInfo)
+{
+    // One film at a time: a drop of several is refused.
+    const bool oneFile = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0) == 1;
+    std::string path;
+    if (oneFile) {
+        path.resize(DragQueryFileA(hDropInfo, 0, nullptr, 0));
+        DragQueryFileA(hDropInfo, 0, path.data(), UINT(path.size() + 1));
+    }
+    DragFinish(hDropInfo);
+    if (oneFile)
+        OpenGivenFilm(path.c_str());
+    else
+        MessageBeep(MB_OK);
+}
+
+void CMainDialog::ReadChosenFilm(const CString& path, const CString& title)
+{
     // A file we cannot have (held by another program, unreadable) is reported with its own cause and path
     // while the dialog still shows the previous file untouched.
-    g_inputFile.OpenOrThrow(fileDialog.GetPathName(), CFile::modeRead | CFile::typeBinary | CFile::shareExclusive);
+    g_inputFile.OpenOrThrow(path, CFile::modeRead | CFile::typeBinary | CFile::shareExclusive);
 
-    m_strInput = fileDialog.GetFileTitle();
+    m_strInput = title;
     m_strOutput = m_strInput + "-f";
 
     film::FilmSummary summary;
@@ -166,7 +225,6 @@ void CMainDialog::OnOutputOrWarningChanged()
 void CMainDialog::OnClose()
 {
     AfxGetApp()->WriteProfileInt(CharacterWarningSection, CharacterWarningEntry, m_bCharWarning);
-    g_inputFile.Close();
-    g_outputFile.Close();
+    CloseFilms();
     CDialog::OnClose();
 }

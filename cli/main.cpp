@@ -22,6 +22,9 @@ int main(int argc, char* argv[])
                 if constexpr (std::is_same_v<Request, HelpRequest>) {
                     std::cout << UsageText;
                     return ExitDone;
+                } else if constexpr (std::is_same_v<Request, VersionRequest>) {
+                    std::cout << VersionText;
+                    return ExitDone;
                 } else if constexpr (std::is_same_v<Request, UsageError>) {
                     std::cerr << "reelwright-cli: " << request.message << "\n"
                               << "Try 'reelwright-cli --help' for more information.\n";

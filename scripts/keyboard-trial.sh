@@ -9,7 +9,7 @@ shots=$(realpath -m "${1:?usage: scripts/keyboard-trial.sh OUTPUT_FOLDER}")
 cd "$(dirname "$0")/.."
 mkdir -p "$shots"
 
-scripts/setup.sh xdotool imagemagick  # xdotool types the keys, import takes the pictures
+scripts/setup.sh --tests imagemagick  # import takes the pictures; xdotool, which types the keys, is a test tool
 
 program=$(scripts/built-program.sh)
 

@@ -1,5 +1,6 @@
 // Start-up: the application's identity, the main dialog as it first appears, and the About entry of its
 // system menu.
+#include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
 
@@ -20,6 +21,8 @@ TEST_F(StartupTest, ShowsTheMainDialogInItsStartState)
         EXPECT_EQ(app->m_pszRegistryKey, "Quorbel Software");
         EXPECT_EQ(app->m_pszProfileName, "Reelwright");
         EXPECT_EQ(AfxGetMainWnd(), &window.Dialog());
+        // The desktop matches the window to the installed entry com.quorbel.Reelwright.desktop.
+        EXPECT_EQ(QGuiApplication::desktopFileName(), "com.quorbel.Reelwright");
 
         CWnd& dialog = window.Dialog();
         CString title;

@@ -2,10 +2,12 @@
 
 // The framework layer: what the program's windows, dialogs and application object are written against.
 #include "app/framework/include/AnsiText.h"
+#include "app/framework/include/AppUserModelId.h"
 #include "app/framework/include/CButton.h"
 #include "app/framework/include/CDC.h"
 #include "app/framework/include/CDataExchange.h"
 #include "app/framework/include/CDialog.h"
+#include "app/framework/include/CCommandLineInfo.h"
 #include "app/framework/include/CEdit.h"
 #include "app/framework/include/CFile.h"
 #include "app/framework/include/CFileException.h"
@@ -18,6 +20,7 @@
 #include "app/framework/include/CToolTipCtrl.h"
 #include "app/framework/include/CWinApp.h"
 #include "app/framework/include/CWnd.h"
+#include "app/framework/include/DroppedFiles.h"
 #include "app/framework/include/FileErrorMessage.h"
 #include "app/framework/include/Registry.h"
 #include "app/framework/include/Shell.h"

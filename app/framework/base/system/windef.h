@@ -22,6 +22,9 @@ using LPSTR = char*;
 using LPBYTE = BYTE*;
 using LPDWORD = DWORD*;
 using PLONG = LONG*;
+using WCHAR = wchar_t;
+using PCWSTR = const WCHAR*;
+using HRESULT = LONG;
 
 // Window and module handles are opaque: only the framework knows what stands behind them.
 using HWND = struct HWND__*;
@@ -29,6 +32,9 @@ using HINSTANCE = struct HINSTANCE__*;
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
+
+inline constexpr HRESULT S_OK = 0;
+inline constexpr HRESULT E_INVALIDARG = HRESULT(0x80070057u);
 
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return DWORD(r) | (DWORD(g) << 8) | (DWORD(b) << 16); }
 constexpr BYTE GetRValue(COLORREF c) { return BYTE(c & 0xFF); }
