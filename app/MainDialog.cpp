@@ -136,7 +136,7 @@ void CMainDialog::OnOpen()
     m_strOutput = m_strInput + "-f";
 
     FilmSummary summary;
-    SummaryDisplay display(*this);
+    SummaryDisplay display(*this, [this](BOOL bEnable) { EnableConversion(bEnable); });
     ReadFilmSummary(g_inputFile, summary, &display);
 
     if (!summary.IsFilm)

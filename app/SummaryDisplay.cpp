@@ -1,12 +1,11 @@
 #include "app/SummaryDisplay.h"
 
-#include "app/MainDialog.h"
 #include "app/ProgramObjects.h"
 #include "app/SummaryLabels.h"
 
 void SummaryDisplay::OnEnvelopeKnown(FilmEnvelope envelope)
 {
-    m_dialog.EnableConversion(envelope == FilmEnvelope::MacBinary);
+    m_enableConversion(envelope == FilmEnvelope::MacBinary);
     g_envelope = envelope;
 }
 

@@ -9,6 +9,7 @@
 #include "app/framework/include/Registry.h"
 #include "app/SummaryLabels.h"
 #include "res/resource.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 
@@ -132,18 +133,14 @@ std::string ProgramTest::ReadFile(const std::filesystem::path& file)
 
 void ProgramTest::RunProgram(const std::function<void(MainWindow&)>& user)
 {
-    UiTest::ModalWatchdog watchdog(15000);
-    bool shown = false;
-    UiTest::AtNextModal([&](HWND dialog) {
-        shown = true;
-        MainWindow window(dialog);
-        user(window);
-        if (!window.Ended())
-            window.LeaveWithKeys("Escape");
-    });
-    EXPECT_FALSE(AfxGetApp()->InitInstance());
-    EXPECT_TRUE(shown) << "the main dialog was never shown";
-    EXPECT_FALSE(watchdog.Fired()) << "a dialog or box was still open when the watchdog ended it";
+    RunWhileShown([] { EXPECT_FALSE(AfxGetApp()->InitInstance()); },
+                  [&](HWND dialog) {
+                      MainWindow window(dialog);
+                      user(window);
+                      if (!window.Ended())
+                          window.LeaveWithKeys("Escape");
+                  },
+                  15000);
 }
 
 std::optional<DWORD> ProgramTest::StoredWarning()

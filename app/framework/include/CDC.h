@@ -42,12 +42,10 @@ public:
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
     COLORREF SetTextColor(COLORREF crColor);
     COLORREF GetTextColor() const;
-    COLORREF SetBkColor(COLORREF crColor);
     int SetBkMode(int nBkMode);
     int GetBkMode() const;
     CSize GetTextExtent(LPCSTR lpszString, int nCount) const;
     CSize GetTextExtent(const CString& str) const;
-    void FillRect(LPCRECT lpRect, CBrush* pBrush);
     BOOL DrawIcon(int x, int y, HICON hIcon);
 };
 

@@ -53,9 +53,6 @@ public:
 
 class CBrush : public CGdiObject {
 public:
-    CBrush() = default;
-    explicit CBrush(COLORREF crColor);
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
     static CBrush* FromHandle(HBRUSH hBrush);
-    BOOL CreateSolidBrush(COLORREF crColor);
 };

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "app/framework/include/CWinApp.h"
-#include "app/framework/testing/ExitAfterFirstPaint.h"
 
 namespace {
 
@@ -34,7 +33,6 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
-    ExitAfterFirstPaint::InstallIfAsked();
     const QFileInfo executable(QCoreApplication::applicationFilePath());
     app->m_pszExeName = executable.completeBaseName().toStdString();
     app->m_pszHelpFilePath = (executable.path() + '/' + executable.completeBaseName() + ".HLP").toStdString();

@@ -36,7 +36,6 @@ LRESULT DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         SetWindowTextOf(*window, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
         return TRUE;
-    case WM_GETTEXTLENGTH: return LRESULT(WindowTextOf(*window).size());
     case WM_GETTEXT: {
         auto* buffer = reinterpret_cast<LPSTR>(lParam);
         if (!buffer || wParam == 0)
