@@ -29,10 +29,8 @@ public:
     BOOL DeleteDC();
 
     // Each returns the object it replaces (a temporary wrapper), nullptr on failure.
-    CGdiObject* SelectObject(CGdiObject* pObject);
     CFont* SelectObject(CFont* pFont);
     CBitmap* SelectObject(CBitmap* pBitmap);
-    CBrush* SelectObject(CBrush* pBrush);
     CGdiObject* SelectStockObject(int nIndex);
     CPalette* SelectPalette(CPalette* pPalette, BOOL bForceBackground);
     UINT RealizePalette();
@@ -45,7 +43,6 @@ public:
     int SetBkMode(int nBkMode);
     int GetBkMode() const;
     CSize GetTextExtent(LPCSTR lpszString, int nCount) const;
-    CSize GetTextExtent(const CString& str) const;
     BOOL DrawIcon(int x, int y, HICON hIcon);
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/framework/qt/dialogs/UserPrompts.h"
+#include "app/framework/testing/InstalledStandIn.h"
 #include "app/framework/testing/UiTestSeams.h"
 
 namespace {
@@ -45,13 +46,7 @@ public:
 
 AnsweredPrompts& Answered()
 {
-    // Never destroyed: the framework may ask them to the very end.
-    static AnsweredPrompts* const prompts = [] {
-        auto* made = new AnsweredPrompts;
-        UsePrompts(made);
-        return made;
-    }();
-    return *prompts;
+    return InstalledStandIn<AnsweredPrompts>(UsePrompts);
 }
 
 // In place from the start, so that every box and dialog a test brings up is recorded.

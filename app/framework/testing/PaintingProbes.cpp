@@ -9,6 +9,7 @@
 #include "app/framework/qt/painting/GdiRecords.h"
 #include "app/framework/qt/resources/IconRecords.h"
 #include "app/framework/qt/windows/WindowRecord.h"
+#include "app/framework/testing/InstalledStandIn.h"
 #include "app/framework/testing/UiTestSeams.h"
 
 namespace {
@@ -25,13 +26,7 @@ public:
 
 RecordingDisplay& Display()
 {
-    // Never destroyed: the framework may ask it to the very end.
-    static RecordingDisplay* const display = [] {
-        auto* made = new RecordingDisplay;
-        UseDisplay(made);
-        return made;
-    }();
-    return *display;
+    return InstalledStandIn<RecordingDisplay>(UseDisplay);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "app/framework/testing/InstalledStandIn.h"
+
 namespace {
 
 // The desktop's roots, except where a test gave its own.
@@ -43,13 +45,7 @@ private:
 
 TestRegistryRoots& Roots()
 {
-    // Never destroyed: the registry may read them to the very end.
-    static TestRegistryRoots* const roots = [] {
-        auto* made = new TestRegistryRoots;
-        UseRegistryRoots(made);
-        return made;
-    }();
-    return *roots;
+    return InstalledStandIn<TestRegistryRoots>(UseRegistryRoots);
 }
 
 }  // namespace

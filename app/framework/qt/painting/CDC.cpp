@@ -60,11 +60,6 @@ BOOL CDC::DeleteDC()
     return ::DeleteDC(Detach());
 }
 
-CGdiObject* CDC::SelectObject(CGdiObject* pObject)
-{
-    return pObject ? CGdiObject::FromHandle(::SelectObject(m_hDC, pObject->m_hObject)) : nullptr;
-}
-
 CFont* CDC::SelectObject(CFont* pFont)
 {
     return pFont ? Previous<CFont>(::SelectObject(m_hDC, pFont->m_hObject)) : nullptr;
@@ -73,11 +68,6 @@ CFont* CDC::SelectObject(CFont* pFont)
 CBitmap* CDC::SelectObject(CBitmap* pBitmap)
 {
     return pBitmap ? Previous<CBitmap>(::SelectObject(m_hDC, pBitmap->m_hObject)) : nullptr;
-}
-
-CBrush* CDC::SelectObject(CBrush* pBrush)
-{
-    return pBrush ? Previous<CBrush>(::SelectObject(m_hDC, pBrush->m_hObject)) : nullptr;
 }
 
 CGdiObject* CDC::SelectStockObject(int nIndex)
@@ -135,11 +125,6 @@ CSize CDC::GetTextExtent(LPCSTR lpszString, int nCount) const
     SIZE size{0, 0};
     GetTextExtentPointA(m_hDC, lpszString, nCount, &size);
     return size;
-}
-
-CSize CDC::GetTextExtent(const CString& str) const
-{
-    return GetTextExtent(str, str.GetLength());
 }
 
 BOOL CDC::DrawIcon(int x, int y, HICON hIcon)

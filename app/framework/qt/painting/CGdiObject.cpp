@@ -21,13 +21,6 @@ std::unique_ptr<CGdiObject> WrapperFor(GdiKind kind)
     return nullptr;
 }
 
-template <class Wrapper>
-Wrapper* TypedFromHandle(HGDIOBJ object, GdiKind kind)
-{
-    const GdiObjectRecord* record = Gdi::Find(object);
-    return record && record->kind == kind ? static_cast<Wrapper*>(CGdiObject::FromHandle(object)) : nullptr;
-}
-
 }  // namespace
 
 void Gdi::ForgetTemporaryObject(HGDIOBJ object)
@@ -72,7 +65,8 @@ int CGdiObject::GetObject(int nCount, LPVOID lpObject) const
 
 CFont* CFont::FromHandle(HFONT hFont)
 {
-    return TypedFromHandle<CFont>(hFont, GdiKind::Font);
+    const GdiObjectRecord* record = Gdi::Find(hFont);
+    return record && record->kind == GdiKind::Font ? static_cast<CFont*>(CGdiObject::FromHandle(hFont)) : nullptr;
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* lpLogFont)
@@ -85,19 +79,9 @@ int CFont::GetLogFont(LOGFONT* pLogFont) const
     return GetObject(sizeof(LOGFONT), pLogFont);
 }
 
-CBitmap* CBitmap::FromHandle(HBITMAP hBitmap)
-{
-    return TypedFromHandle<CBitmap>(hBitmap, GdiKind::Bitmap);
-}
-
 int CBitmap::GetBitmap(BITMAP* pBitMap) const
 {
     return GetObject(sizeof(BITMAP), pBitMap);
-}
-
-CPalette* CPalette::FromHandle(HPALETTE hPalette)
-{
-    return TypedFromHandle<CPalette>(hPalette, GdiKind::Palette);
 }
 
 BOOL CPalette::CreatePalette(LPLOGPALETTE lpLogPalette)
@@ -119,9 +103,4 @@ int CPalette::GetEntryCount() const
 UINT CPalette::GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const
 {
     return ::GetPaletteEntries(static_cast<HPALETTE>(m_hObject), nStartIndex, nNumEntries, lpPaletteColors);
-}
-
-CBrush* CBrush::FromHandle(HBRUSH hBrush)
-{
-    return TypedFromHandle<CBrush>(hBrush, GdiKind::Brush);
 }

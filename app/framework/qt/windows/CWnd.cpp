@@ -164,13 +164,6 @@ void CWnd::SetWindowText(LPCSTR lpszString)
     SendMessageA(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpszString));
 }
 
-int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const
-{
-    if (nMaxCount <= 0)
-        return 0;
-    return int(SendMessageA(m_hWnd, WM_GETTEXT, WPARAM(nMaxCount), reinterpret_cast<LPARAM>(lpszStringBuf)));
-}
-
 void CWnd::GetWindowText(CString& rString) const
 {
     const HWND__* window = Windows::Find(m_hWnd);
@@ -244,13 +237,6 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
     }
     const QRect rect = widget->isWindow() ? widget->frameGeometry() : QRect(ClientOrigin(widget), widget->size());
     *lpRect = RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
-
-void CWnd::ScreenToClient(LPPOINT lpPoint) const
-{
-    const QPoint origin = ClientOrigin(Windows::WidgetOf(m_hWnd));
-    lpPoint->x -= origin.x();
-    lpPoint->y -= origin.y();
 }
 
 void CWnd::ScreenToClient(LPRECT lpRect) const
