@@ -194,7 +194,7 @@ void CMainDialog::ReadChosenFilm(const CString& path, const CString& title)
     m_strOutput = m_strInput + "-f";
 
     film::FilmSummary summary;
-    SummaryDisplay display(*this);
+    SummaryDisplay display(*this, [this](BOOL bEnable) { EnableConversion(bEnable); });
     FilmInputOnFile input(g_inputFile);
     film::ReadFilmSummary(input, summary, &display);
 

@@ -1,12 +1,11 @@
 #include "app/SummaryDisplay.h"
 
-#include "app/MainDialog.h"
 #include "app/ProgramObjects.h"
 #include "app/SummaryLabels.h"
 
 void SummaryDisplay::OnEnvelopeKnown(film::FilmEnvelope envelope)
 {
-    m_dialog.EnableConversion(envelope == film::FilmEnvelope::MacBinary);
+    m_enableConversion(envelope == film::FilmEnvelope::MacBinary);
     g_envelope = envelope;
 }
 

@@ -1,5 +1,6 @@
 // The yardstick for Reelwright's start-up: a plain Qt dialog with the same kinds and number of widgets as
-// the main dialog, started the same way and ending after its first paint as Reelwright does.
+// the main dialog, started the same way and, like the Reelwright measured, ending after its first paint
+// (ExitAfterFirstPaint.cpp is linked into both).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -11,12 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/framework/testing/ExitAfterFirstPaint.h"
-
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    ExitAfterFirstPaint::InstallIfAsked();
 
     QDialog dialog;
     dialog.setWindowTitle("Bare dialog");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the program itself:
 #   - start-up against a bare Qt dialog (bare_dialog.cpp), both started the same way on the same virtual
-#     display with REELWRIGHT_EXIT_AFTER_SHOW=1, so each ends right after its first paint: the time from start
+#     display and built to end right after their first paint (ExitAfterFirstPaint.cpp): the time from start
 #     to first paint (hyperfine, a fresh process each run, file caches warm) and the peak memory (maximum
 #     resident set size from GNU time, the median of nine runs). Target: Reelwright within 1.2x of the bare
 #     dialog on both figures;
@@ -19,14 +19,13 @@ scripts/setup.sh --tests hyperfine time
 
 # One build, so the program and the bare dialog are optimised alike.
 cmake -S bench/startup -B build/startup -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/startup --target reelwright bare_dialog open_film_bench >/dev/null
-reelwright=$PWD/build/startup/reelwright/app/reelwright
+cmake --build build/startup --target reelwright_first_paint bare_dialog open_film_bench >/dev/null
+reelwright=$PWD/build/startup/first-paint/reelwright
 bare=$PWD/build/startup/bare_dialog
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config  # a setting store of its own; the user's is not touched
-export REELWRIGHT_EXIT_AFTER_SHOW=1
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
@@ -57,4 +56,4 @@ awk -F, -v memory="$work/memory.txt" '
 
 echo
 echo "== the Open command"
-env -u REELWRIGHT_EXIT_AFTER_SHOW build/startup/open_film_bench "$runs" 2>/dev/null
+build/startup/open_film_bench "$runs" 2>/dev/null

@@ -8,7 +8,8 @@
 
 #include "about/AboutDialog.h"
 #include "tests/about/LinkProbes.h"
-#include "tests/about/ModalRun.h"
+#include "tests/about/DialogControls.h"
+#include "tests/support/ModalRun.h"
 #include "res/ReelwrightWebAddress.h"
 #include "tests/about/StandInPrograms.h"
 #include "app/framework/testing/UiTestSeams.h"
@@ -35,7 +36,7 @@ protected:
 TEST_F(AboutBox, ShowsTheMakersPageAsABlueLinkWithoutUnderlineWithTheHandAndTheAddressAsTip)
 {
     CAboutDialog about;
-    ShowModal(about, [&](HWND dialog) {
+    RunModal(about, [&](HWND dialog) {
         const HWND link = ControlOf(dialog, IDC_WEB_LINK);
         EXPECT_EQ(TextOf(link), kAddress);
         const ColorAnswer colors = AskColors(dialog, link);
@@ -56,7 +57,7 @@ TEST_F(AboutBox, AClickOpensThePageAndTurnsTheLinkRedUntilTheNextShowing)
 {
     for (int showing = 0; showing < 2; ++showing) {
         CAboutDialog about;
-        ShowModal(about, [&](HWND dialog) {
+        RunModal(about, [&](HWND dialog) {
             const HWND link = ControlOf(dialog, IDC_WEB_LINK);
             EXPECT_EQ(AskColors(dialog, link).textColor, kBlue);
             UiTest::ClickControl(dialog, IDC_WEB_LINK);
@@ -76,7 +77,7 @@ class AboutBoxEnds : public testing::TestWithParam<EndCase> {};
 TEST_P(AboutBoxEnds, AsTheUserAsks)
 {
     CAboutDialog about;
-    EXPECT_EQ(ShowModal(about, GetParam().act), GetParam().result);
+    EXPECT_EQ(RunModal(about, GetParam().act), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AboutBoxEnds, testing::Values(
@@ -102,12 +103,12 @@ TEST(AboutLogo, IsPaintedPixelForPixelAtThirteenThirteenAndNothingBeyondIt)
     UiTest::Capture plain, painted;
     CRect plainLink, paintedLink;
     CDialog withoutLogo(IDD_ABOUT);
-    ShowModal(withoutLogo, [&](HWND dialog) {
+    RunModal(withoutLogo, [&](HWND dialog) {
         plain = UiTest::CaptureClient(dialog);
         plainLink = RectInParent(ControlOf(dialog, IDC_WEB_LINK));
     });
     CAboutDialog about;
-    ShowModal(about, [&](HWND dialog) {
+    RunModal(about, [&](HWND dialog) {
         painted = UiTest::CaptureClient(dialog);
         paintedLink = RectInParent(ControlOf(dialog, IDC_WEB_LINK));
     });
@@ -148,7 +149,7 @@ TEST_P(AboutPaint, FreesAllItMakesAndRealisesTheLogosPaletteOnlyOnAPaletteDispla
 {
     UiTest::SetPaletteDisplay(GetParam().paletteDisplay);
     CAboutDialog about;
-    ShowModal(about, [&](HWND dialog) {
+    RunModal(about, [&](HWND dialog) {
         UiTest::CaptureClient(dialog);  // the first paint may make what lasts, such as the link's font
         const int level = UiTest::GdiObjectCount();
         for (int paint = 0; paint < 3; ++paint) {

@@ -7,7 +7,8 @@
 
 #include "about/LinkLabel.h"
 #include "tests/about/LinkProbes.h"
-#include "tests/about/ModalRun.h"
+#include "tests/about/DialogControls.h"
+#include "tests/support/ModalRun.h"
 #include "tests/about/StandInPrograms.h"
 #include "app/framework/testing/UiTestSeams.h"
 #include "res/resource.h"
@@ -51,7 +52,7 @@ protected:
     void WithControl(const std::function<void(HWND dialog, HWND control)>& test)
     {
         CDialog host(IDD_ABOUT);
-        ShowModal(host, [&](HWND dialog) { test(dialog, ControlOf(dialog, IDC_WEB_LINK)); });
+        RunModal(host, [&](HWND dialog) { test(dialog, ControlOf(dialog, IDC_WEB_LINK)); });
     }
 
     StandInPrograms m_programs;

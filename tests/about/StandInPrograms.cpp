@@ -1,9 +1,7 @@
 #include "tests/about/StandInPrograms.h"
 
-#include <QDir>
-#include <QFile>
 #include <chrono>
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -11,31 +9,23 @@
 
 StandInPrograms::StandInPrograms()
 {
-    if (const char* path = std::getenv("PATH"))
-        m_savedPath = path;
-    const std::string bin = m_folder.path().toStdString();
-    setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
     SetClassesRootForTesting(ClassesRootKeys{});
 }
 
 StandInPrograms::~StandInPrograms()
 {
     SetClassesRootForTesting(std::nullopt);
-    if (m_savedPath)
-        setenv("PATH", m_savedPath->c_str(), 1);
-    else
-        unsetenv("PATH");
 }
 
 void StandInPrograms::Add(const std::string& name, const std::string& tail)
 {
     // One start per line of the record, each argument ended by a NUL.
-    const QString file = m_folder.filePath(QString::fromStdString(name));
-    std::ofstream(file.toStdString()) << "#!/bin/sh\n"
+    const std::filesystem::path file = m_folder / name;
+    std::ofstream(file) << "#!/bin/sh\n"
                                       << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done >> '" << RecordOf(name) << "'\n"
                                       << "echo >> '" << RecordOf(name) << "'\n"
                                       << tail << "\n";
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 
 std::vector<std::vector<std::string>> StandInPrograms::Starts(const std::string& name) const
@@ -76,5 +66,5 @@ void StandInPrograms::SetClassesRoot(const ClassesRootKeys& keys)
 
 std::string StandInPrograms::RecordOf(const std::string& name) const
 {
-    return m_folder.filePath(QString::fromStdString(name + ".record")).toStdString();
+    return (m_folder / (name + ".record")).string();
 }

@@ -2,12 +2,11 @@
 
 // Programs of the test's own, found first on PATH, each writing the arguments it was started with to a
 // record; the desktop's web-page handler (HKEY_CLASSES_ROOT) is the test's too, empty unless given.
-#include <QTemporaryDir>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/framework/testing/RegistryTesting.h"
+#include "tests/support/Scratch.h"
 
 class StandInPrograms {
 public:
@@ -28,6 +27,6 @@ public:
 private:
     std::string RecordOf(const std::string& name) const;
 
-    QTemporaryDir m_folder;
-    std::optional<std::string> m_savedPath;
+    ScratchFolder m_folder;
+    ScopedEnvironment m_path {"PATH", m_folder.Path().string() + ":/usr/bin:/bin"};
 };

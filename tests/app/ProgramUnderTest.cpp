@@ -10,6 +10,7 @@
 #include "app/framework/include/Registry.h"
 #include "app/SummaryLabels.h"
 #include "res/resource.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 
@@ -161,18 +162,14 @@ void ProgramTest::RunProgramWith(const std::vector<std::string>& arguments,
     ASSERT_TRUE(app->InitApplication());
     app->m_pszHelpFilePath = (Scratch() / "bin" / "reelwright.HLP").string();  // as main() sets it
 
-    UiTest::ModalWatchdog watchdog(15000);
-    bool shown = false;
-    UiTest::AtNextModal([&](HWND dialog) {
-        shown = true;
-        MainWindow window(dialog);
-        user(window);
-        if (!window.Ended())
-            window.LeaveWithKeys("Escape");
-    });
-    EXPECT_FALSE(AfxGetApp()->InitInstance());
-    EXPECT_TRUE(shown) << "the main dialog was never shown";
-    EXPECT_FALSE(watchdog.Fired()) << "a dialog or box was still open when the watchdog ended it";
+    RunWhileShown([] { EXPECT_FALSE(AfxGetApp()->InitInstance()); },
+                  [&](HWND dialog) {
+                      MainWindow window(dialog);
+                      user(window);
+                      if (!window.Ended())
+                          window.LeaveWithKeys("Escape");
+                  },
+                  15000);
 }
 
 std::optional<DWORD> ProgramTest::StoredWarning()

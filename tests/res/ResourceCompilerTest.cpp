@@ -3,6 +3,7 @@
 #include "res/tools/CompiledScript.h"
 #include "res/tools/RcError.h"
 #include "res/WinStyles.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,6 @@ std::string ReadText(const fs::path& path)
 
 class ResourceCompiler : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::path(testing::TempDir()) /
-               ("rc_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Write(const std::string& name, const std::string& text)
     {
         std::ofstream(dir_ / name, std::ios::binary) << text;
@@ -74,7 +65,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir_;
+    ScratchFolder scratch_;
+    const fs::path dir_ = scratch_.Path();
 };
 
 std::string DialogWith(const std::string& prelude, const std::string& control)

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/framework/include/Framework.h"
-#include "tests/ui/ModalRun.h"
+#include "app/framework/testing/UiTestSeams.h"
+#include "tests/support/ModalRun.h"
 #include "res/resource.h"
 
 namespace {

@@ -9,7 +9,8 @@
 
 #include "app/framework/qt/resources/DialogUnits.h"
 #include "app/framework/include/Framework.h"
-#include "tests/ui/ModalRun.h"
+#include "app/framework/testing/UiTestSeams.h"
+#include "tests/support/ModalRun.h"
 #include "res/ResourceTables.h"
 #include "res/resource.h"
 

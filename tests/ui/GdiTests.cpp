@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "app/framework/include/Framework.h"
-#include "tests/ui/ModalRun.h"
+#include "app/framework/testing/UiTestSeams.h"
+#include "tests/support/ModalRun.h"
 #include "res/resource.h"
 
 namespace {

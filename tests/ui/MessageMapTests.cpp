@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "app/framework/include/Framework.h"
-#include "tests/ui/ModalRun.h"
+#include "app/framework/testing/UiTestSeams.h"
+#include "tests/support/ModalRun.h"
 #include "res/resource.h"
 
 namespace {
@@ -148,15 +149,15 @@ TEST(MessageMap, ColourQueriesGoToTheControlBeforeTheParent)
 TEST(MessageMap, BrushAnsweredFillsTheStaticsBackground)
 {
     ReflectDialog dialog;
-    CBrush green(RGB(0, 200, 0));
+    const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RunModal(dialog, [&](HWND hWnd) {
         CRect label;
         dialog.m_label.GetWindowRect(label);
         dialog.ScreenToClient(label);
         dialog.m_label.answer = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-        EXPECT_NE(UiTest::CaptureClient(hWnd).At(label.right - 1, label.bottom - 1), RGB(0, 200, 0));
-        dialog.m_label.answer = green;
-        EXPECT_EQ(UiTest::CaptureClient(hWnd).At(label.right - 1, label.bottom - 1), RGB(0, 200, 0));
+        EXPECT_NE(UiTest::CaptureClient(hWnd).At(label.right - 1, label.bottom - 1), RGB(255, 255, 255));
+        dialog.m_label.answer = white;
+        EXPECT_EQ(UiTest::CaptureClient(hWnd).At(label.right - 1, label.bottom - 1), RGB(255, 255, 255));
         End(hWnd, IDOK);
     });
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/framework/include/Framework.h"
+#include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -19,19 +20,10 @@ class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_previous = std::getenv("XDG_CONFIG_HOME");
-        m_home = fs::temp_directory_path() / ("reelwright-profile-" + std::to_string(::getpid()));
-        fs::remove_all(m_home);
         fs::create_directories(m_home / "reelwright");
-        setenv("XDG_CONFIG_HOME", m_home.c_str(), 1);
         m_app = AfxGetApp();
         m_app->m_pszAppName = "Reelwright";
         m_app->SetRegistryKey("Quorbel Software");
-    }
-    void TearDown() override
-    {
-        setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
-        fs::remove_all(m_home);
     }
     fs::path Store() const { return m_home / "reelwright" / "user.reg"; }
     void WriteStore(const std::string& content) const { std::ofstream(Store(), std::ios::binary) << content; }
@@ -43,8 +35,8 @@ protected:
     }
     int Setting() const { return int(m_app->GetProfileInt(kSection, kEntry, 1)); }
 
-    std::string m_previous;
-    fs::path m_home;
+    ScratchFolder m_home;
+    ScopedEnvironment m_configHome {"XDG_CONFIG_HOME", m_home.Path().string()};
     CWinApp* m_app = nullptr;
 };
 

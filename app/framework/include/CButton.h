@@ -11,5 +11,4 @@ public:
     // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE. An automatic check box handed 2 shows checked and
     // reads back 2 until the user clicks it.
     int GetCheck() const;
-    void SetCheck(int nCheck);
 };

@@ -29,10 +29,8 @@ public:
     BOOL DeleteDC();
 
     // Each returns the object it replaces (a temporary wrapper), nullptr on failure.
-    CGdiObject* SelectObject(CGdiObject* pObject);
     CFont* SelectObject(CFont* pFont);
     CBitmap* SelectObject(CBitmap* pBitmap);
-    CBrush* SelectObject(CBrush* pBrush);
     CGdiObject* SelectStockObject(int nIndex);
     CPalette* SelectPalette(CPalette* pPalette, BOOL bForceBackground);
     UINT RealizePalette();
@@ -42,12 +40,9 @@ public:
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
     COLORREF SetTextColor(COLORREF crColor);
     COLORREF GetTextColor() const;
-    COLORREF SetBkColor(COLORREF crColor);
     int SetBkMode(int nBkMode);
     int GetBkMode() const;
     CSize GetTextExtent(LPCSTR lpszString, int nCount) const;
-    CSize GetTextExtent(const CString& str) const;
-    void FillRect(LPCRECT lpRect, CBrush* pBrush);
     BOOL DrawIcon(int x, int y, HICON hIcon);
 };
 

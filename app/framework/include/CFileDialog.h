@@ -31,9 +31,7 @@ public:
     virtual INT_PTR DoModal();
 
     CString GetPathName() const;   // the full path
-    CString GetFileName() const;   // the name without its folder
     CString GetFileTitle() const;  // the name without its folder and its last extension
-    CString GetFileExt() const;    // what follows the name's last '.', or empty
 
     BOOL m_bOpenFileDialog;
     DWORD m_dwFlags;

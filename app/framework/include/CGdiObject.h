@@ -37,14 +37,12 @@ public:
 class CBitmap : public CGdiObject {
 public:
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
-    static CBitmap* FromHandle(HBITMAP hBitmap);
     int GetBitmap(BITMAP* pBitMap) const;
 };
 
 class CPalette : public CGdiObject {
 public:
     operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
-    static CPalette* FromHandle(HPALETTE hPalette);
     BOOL CreatePalette(LPLOGPALETTE lpLogPalette);
     BOOL CreateHalftonePalette(CDC* pDC);
     int GetEntryCount() const;
@@ -53,9 +51,5 @@ public:
 
 class CBrush : public CGdiObject {
 public:
-    CBrush() = default;
-    explicit CBrush(COLORREF crColor);
     operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
-    static CBrush* FromHandle(HBRUSH hBrush);
-    BOOL CreateSolidBrush(COLORREF crColor);
 };

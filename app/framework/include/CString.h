@@ -28,11 +28,6 @@ public:
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
     friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
 
-    int Find(char c, int start = 0) const;
-    int ReverseFind(char c) const;
-    CString Left(int count) const;
-    CString Mid(int first) const;
-    CString Mid(int first, int count) const;
     // printf-style formatting into this string.
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
 

@@ -8,7 +8,6 @@
 
 class CDataExchange;
 class CDC;
-class CFont;
 class CMenu;
 
 class CWnd : public CCmdTarget {
@@ -19,7 +18,6 @@ public:
     HWND m_hWnd = nullptr;
 
     operator HWND() const { return m_hWnd; }
-    HWND GetSafeHwnd() const { return m_hWnd; }
 
     // The object attached to the window, else a temporary one the framework keeps until the window is
     // destroyed. nullptr for no window.
@@ -53,9 +51,7 @@ public:
 
     // Window text is 8-bit: shown through the text rule, read back as UTF-8.
     void SetWindowText(LPCSTR lpszString);
-    int GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const;
     void GetWindowText(CString& rString) const;
-    int GetWindowTextLength() const;
     void SetDlgItemText(int nID, LPCSTR lpszString);
     int GetDlgItemText(int nID, CString& rString) const;
 
@@ -68,23 +64,15 @@ public:
 
     void GetClientRect(LPRECT lpRect) const;
     void GetWindowRect(LPRECT lpRect) const;  // screen coordinates
-    void ClientToScreen(LPPOINT lpPoint) const;
-    void ClientToScreen(LPRECT lpRect) const;
-    void ScreenToClient(LPPOINT lpPoint) const;
     void ScreenToClient(LPRECT lpRect) const;
     // x, y in the parent's client coordinates (screen coordinates for a dialog).
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
-    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
 
     // A device context on the client area; give it back with ReleaseDC.
     CDC* GetDC();
     int ReleaseDC(CDC* pDC);
-    void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);  // nullptr: the whole client area
-    void UpdateWindow();
 
-    CFont* GetFont() const;
-    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     HICON GetIcon(BOOL bBigIcon) const;
     // The window's system menu; nullptr when the window has none (no WS_SYSMENU).
@@ -112,8 +100,6 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnClose();
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
-    afx_msg HCURSOR OnQueryDragIcon();
-    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
 private:

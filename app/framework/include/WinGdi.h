@@ -153,5 +153,4 @@ COLORREF SetBkColor(HDC hDC, COLORREF color);
 int SetBkMode(HDC hDC, int mode);
 int GetBkMode(HDC hDC);
 
-HBRUSH CreateSolidBrush(COLORREF color);
 int FillRect(HDC hDC, const RECT* rect, HBRUSH brush);

@@ -7,8 +7,6 @@
 
 // Messages
 inline constexpr UINT WM_SETTEXT = 0x000C;
-inline constexpr UINT WM_GETTEXT = 0x000D;
-inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_CTLCOLOR = 0x0019;  // the one message id the reflected colour queries share
@@ -153,7 +151,6 @@ BOOL MessageBeep(UINT type);
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR cursorName);
 HICON LoadIconA(HINSTANCE instance, LPCSTR iconName);
 HCURSOR SetCursor(HCURSOR cursor);  // returns the previous cursor
-HCURSOR GetCursor();
 BOOL DrawIcon(HDC hDC, int x, int y, HICON icon);
 int GetSystemMetrics(int index);
 // Copies string resource id into buffer (at most size - 1 bytes and a terminating zero); returns the

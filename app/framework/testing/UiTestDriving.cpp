@@ -1,4 +1,5 @@
-// The seams that drive windows as a user would; tests link them from framework_testing.
+// Driving windows as a user would: real Qt events, actions on the next modal dialog, and the watchdog
+// that ends modal loops a test leaves running.
 #include <QApplication>
 #include <QDialog>
 #include <QDropEvent>
@@ -7,16 +8,23 @@
 #include <QWindow>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 #include <memory>
+#include <vector>
 
 #include "app/framework/include/CDialog.h"
 #include "app/framework/qt/dialogs/DialogWindow.h"
 #include "app/framework/qt/dialogs/ModalLoops.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "app/framework/qt/dialogs/SystemMenu.h"
+#include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/qt/windows/WindowRecord.h"
+#include "app/framework/testing/UiTestSeams.h"
 
 namespace {
+
+constexpr int kActivationPolls = 100;
+constexpr int kActivationPollMs = 10;
+
+std::vector<std::function<void(HWND)>> g_nextModalActions;
 
 QWidget* ControlWidget(HWND dialog, int id)
 {
@@ -51,6 +59,30 @@ void EndModalLoops()
         if (box && box->isVisible() && box->isModal() && !dynamic_cast<DialogWindow*>(box))
             box->reject();
     }
+}
+
+// Runs the actions queued by AtNextModal for a dialog just shown.
+void RunNextModalActions(HWND dialog)
+{
+    auto actions = std::exchange(g_nextModalActions, {});
+    if (actions.empty())
+        return;
+    // The window system activates a window a little after it is shown; act once it has.
+    auto waited = std::make_shared<int>(0);
+    auto run = std::make_shared<std::function<void()>>();
+    *run = [actions = std::move(actions), dialog, waited, run]() mutable {
+        QWidget* widget = Windows::WidgetOf(dialog);
+        if (widget && !widget->isActiveWindow() && (*waited)++ < kActivationPolls) {
+            QTimer::singleShot(kActivationPollMs, *run);
+            return;
+        }
+        for (auto& action : actions) {
+            if (Windows::Find(dialog))
+                RunGuarded([&] { action(dialog); });
+        }
+        *run = nullptr;  // breaks the cycle between the function and its copy of itself
+    };
+    QTimer::singleShot(0, *run);
 }
 
 }  // namespace
@@ -144,6 +176,27 @@ void MovePointerTo(HWND window, POINT client)
         QTest::mouseMove(widget, QPoint(client.x, client.y));
 }
 
+bool ChooseSystemMenuEntry(HWND hWnd, UINT id)
+{
+    HWND__* window = Windows::Find(hWnd);
+    if (!window || !window->widget || !(window->style & WS_SYSMENU))
+        return false;
+    for (const HMENU__::Item& item : SystemMenuOf(*window, FALSE)->items) {
+        if (!(item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) && item.id == id) {
+            SendSystemCommand(hWnd, id, window->widget->mapToGlobal(QPoint(0, 0)));
+            return true;
+        }
+    }
+    return false;
+}
+
+void AtNextModal(std::function<void(HWND dialog)> action)
+{
+    static const bool watching = (WatchModalDialogs(RunNextModalActions), true);
+    static_cast<void>(watching);
+    g_nextModalActions.push_back(std::move(action));
+}
+
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
 {
     return QTest::qWaitFor(done, timeoutMs);
@@ -175,28 +228,9 @@ bool ModalWatchdog::Fired() const
     return m_state->fired;
 }
 
-Capture CaptureClient(HWND window)
+QWidget* WidgetOf(HWND window)
 {
-    Capture capture;
-    QWidget* widget = Windows::WidgetOf(window);
-    if (!widget)
-        return capture;
-    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    capture.width = image.width();
-    capture.height = image.height();
-    capture.pixels.reserve(std::size_t(capture.width) * std::size_t(capture.height));
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            capture.pixels.push_back(RGB(BYTE(qRed(pixel)), BYTE(qGreen(pixel)), BYTE(qBlue(pixel))));
-        }
-    }
-    return capture;
-}
-
-std::string ToolTipShown()
-{
-    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    return Windows::WidgetOf(window);
 }
 
 }  // namespace UiTest

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/support/Scratch.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -22,8 +24,6 @@ std::string Slurp(const std::filesystem::path& path)
 class CapturedOutput {
 public:
     explicit CapturedOutput(const std::filesystem::path& folder)
-        : m_out(std::filesystem::temp_directory_path() / ("cli-out-" + std::to_string(::getpid()))),
-          m_err(std::filesystem::temp_directory_path() / ("cli-err-" + std::to_string(::getpid())))
     {
         posix_spawn_file_actions_init(&m_actions);
         posix_spawn_file_actions_addopen(&m_actions, 1, m_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -33,16 +33,15 @@ public:
     ~CapturedOutput()
     {
         posix_spawn_file_actions_destroy(&m_actions);
-        std::filesystem::remove(m_out);
-        std::filesystem::remove(m_err);
     }
     const posix_spawn_file_actions_t* Actions() const { return &m_actions; }
     std::string Out() const { return Slurp(m_out); }
     std::string Err() const { return Slurp(m_err); }
 
 private:
-    std::filesystem::path m_out;
-    std::filesystem::path m_err;
+    ScratchFolder m_files;
+    std::filesystem::path m_out = m_files / "out";
+    std::filesystem::path m_err = m_files / "err";
     posix_spawn_file_actions_t m_actions;
 };
 }  // namespace

@@ -1,17 +1,17 @@
 #include "app/framework/include/Registry.h"
 
 #include "app/framework/base/registry/CurrentUserStore.h"
-#include "app/framework/base/registry/DesktopHtmlHandler.h"
 #include "app/framework/base/registry/RegistryExportFormat.h"
 #include "app/framework/base/registry/RegistryHive.h"
-#include "app/framework/testing/RegistryTesting.h"
+#include "app/framework/base/registry/RegistryRoots.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -28,8 +28,6 @@ struct RegistryState {
     std::mutex lock;
     std::map<std::uintptr_t, OpenKey> handles;
     std::uintptr_t nextHandle = 0x100;
-    std::filesystem::path currentUserFileForTesting;
-    std::optional<ClassesRootKeys> classesRootForTesting;
 };
 
 RegistryState& State()
@@ -80,37 +78,38 @@ std::optional<std::string> JoinPath(const std::string& base, LPCSTR subKey)
 
 CurrentUserStore CurrentUser()
 {
-    RegistryState& state = State();
-    const std::lock_guard guard(state.lock);
-    return CurrentUserStore(state.currentUserFileForTesting.empty() ? CurrentUserStore::DefaultFile()
-                                                                    : state.currentUserFileForTesting);
+    return CurrentUserStore(CurrentRegistryRoots().CurrentUserFile());
 }
 
 RegistryHive ClassesRoot()
 {
-    std::optional<ClassesRootKeys> keys;
-    {
-        RegistryState& state = State();
-        const std::lock_guard guard(state.lock);
-        keys = state.classesRootForTesting;
-    }
-    const auto text = [](const std::string& value) {
-        RegistryValue stored {REG_SZ, {value.begin(), value.end()}};
-        stored.data.push_back(0);
-        return stored;
-    };
     RegistryHive hive;
-    if (keys) {
-        for (const auto& [path, value] : *keys) {
-            hive.CreateKey(path);
-            if (value)
-                hive.SetValue(path, "", text(*value));
+    for (const auto& [path, value] : CurrentRegistryRoots().ClassesRoot()) {
+        hive.CreateKey(path);
+        if (value) {
+            RegistryValue text {REG_SZ, {value->begin(), value->end()}};
+            text.data.push_back(0);
+            hive.SetValue(path, "", std::move(text));
         }
-    } else if (const std::optional<DesktopHtmlHandler> handler = FindDesktopHtmlHandler()) {
-        hive.SetValue(".htm", "", text(handler->fileType));
-        hive.SetValue(handler->fileType + "\\shell\\open\\command", "", text(handler->command));
     }
     return hive;
+}
+
+// The Win32 exchange of a caller's buffer: *size (when given) receives the size of the bytes, which are
+// copied only into a buffer given and large enough; a smaller one gets ERROR_MORE_DATA and stays untouched.
+template <typename Byte, typename Size>
+LONG HandOver(const std::vector<BYTE>& bytes, Byte* data, Size* size)
+{
+    if (!size)
+        return ERROR_SUCCESS;
+    const Size room = *size;
+    *size = static_cast<Size>(bytes.size());
+    if (!data)
+        return ERROR_SUCCESS;
+    if (room < *size)
+        return ERROR_MORE_DATA;
+    std::copy(bytes.begin(), bytes.end(), data);
+    return ERROR_SUCCESS;
 }
 
 RegistryHive Read(Root root)
@@ -119,20 +118,6 @@ RegistryHive Read(Root root)
 }
 
 } // namespace
-
-void SetCurrentUserStoreForTesting(const std::filesystem::path& file)
-{
-    RegistryState& state = State();
-    const std::lock_guard guard(state.lock);
-    state.currentUserFileForTesting = file;
-}
-
-void SetClassesRootForTesting(const std::optional<ClassesRootKeys>& keys)
-{
-    RegistryState& state = State();
-    const std::lock_guard guard(state.lock);
-    state.classesRootForTesting = keys;
-}
 
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result)
 {
@@ -192,17 +177,7 @@ LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE 
 
     if (type)
         *type = value->type;
-    const auto needed = static_cast<DWORD>(value->data.size());
-    if (!size)
-        return ERROR_SUCCESS;
-    const DWORD room = *size;
-    *size = needed;
-    if (!data)
-        return ERROR_SUCCESS;
-    if (room < needed)
-        return ERROR_MORE_DATA;
-    std::copy(value->data.begin(), value->data.end(), data);
-    return ERROR_SUCCESS;
+    return HandOver(value->data, data, size);
 }
 
 LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD size)
@@ -242,19 +217,9 @@ LONG RegQueryValueA(HKEY key, LPCSTR subKey, LPSTR data, PLONG size)
         return ERROR_INVALID_DATA;
 
     // The text ends at its first zero, which the stored bytes need not hold.
-    const auto end = std::find(value->data.begin(), value->data.end(), BYTE {0});
-    const auto needed = static_cast<LONG>(end - value->data.begin() + 1);
-    if (!size)
-        return ERROR_SUCCESS;
-    const LONG room = *size;
-    *size = needed;
-    if (!data)
-        return ERROR_SUCCESS;
-    if (room < needed)
-        return ERROR_MORE_DATA;
-    std::copy(value->data.begin(), end, data);
-    data[needed - 1] = '\0';
-    return ERROR_SUCCESS;
+    std::vector<BYTE> text(value->data.begin(), std::find(value->data.begin(), value->data.end(), BYTE {0}));
+    text.push_back(0);
+    return HandOver(text, data, size);
 }
 
 LONG RegCloseKey(HKEY key)

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "app/framework/include/CWinApp.h"
-#include "app/framework/testing/ExitAfterFirstPaint.h"
 
 namespace {
 
@@ -40,7 +39,6 @@ int main(int argc, char* argv[])
     // Every argument is the program's: Qt is given none to take as its own options.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    ExitAfterFirstPaint::InstallIfAsked();
     const QFileInfo executable(QCoreApplication::applicationFilePath());
     app->m_pszExeName = executable.completeBaseName().toStdString();
     app->m_pszHelpFilePath = (executable.path() + '/' + executable.completeBaseName() + ".HLP").toStdString();

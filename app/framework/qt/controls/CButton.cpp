@@ -8,8 +8,3 @@ int CButton::GetCheck() const
 {
     return int(SendMessageA(m_hWnd, BM_GETCHECK, 0, 0));
 }
-
-void CButton::SetCheck(int nCheck)
-{
-    SendMessageA(m_hWnd, BM_SETCHECK, WPARAM(nCheck), 0);
-}

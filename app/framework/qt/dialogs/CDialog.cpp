@@ -44,7 +44,7 @@ INT_PTR CDialog::DoModal()
             widget->show();
             PlaceDialog(hWnd, *dialog);  // again, now that the frame is known
             widget->activateWindow();
-            RunNextModalActions(hWnd);
+            ModalDialogShown(hWnd);
             if (!modal.ended)
                 modal.loop.exec(QEventLoop::DialogExec);
         }

@@ -1,37 +1,15 @@
 #include "app/framework/include/CFileDialog.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "app/framework/qt/dialogs/ModalLoops.h"
-#include "app/framework/qt/windows/QtText.h"
-#include "app/framework/testing/SeamState.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "app/framework/qt/dialogs/UserPrompts.h"
 
 namespace {
-
-// "Myth Files|*.*||" becomes "Myth Files (*)": Qt's form, and "*.*" matches names without a dot too.
-QStringList QtFilters(const std::string& filter)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t bar; (bar = filter.find('|', start)) != std::string::npos; start = bar + 1)
-        parts.push_back(filter.substr(start, bar - start));
-    parts.push_back(filter.substr(start));
-    QStringList filters;
-    for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2) {
-        QStringList patterns = ToQt(parts[i + 1]).split(';', Qt::SkipEmptyParts);
-        for (QString& pattern : patterns)
-            pattern = pattern.trimmed() == "*.*" ? QStringLiteral("*") : pattern.trimmed();
-        filters << ToQt(parts[i]) + " (" + patterns.join(' ') + ")";
-    }
-    return filters;
-}
 
 std::string NameOf(const std::string& path)
 {
@@ -65,48 +43,19 @@ CFileDialog::~CFileDialog() = default;
 INT_PTR CFileDialog::DoModal()
 {
     const HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : ActiveWindow();
-    Seams().fileDialogs.push_back({owner, m_bOpenFileDialog != FALSE, m_strFilter.str(), m_dwFlags});
-    std::string chosen;
-    if (Seams().nextFileDialog) {
-        const std::optional<std::string> answer = *std::exchange(Seams().nextFileDialog, std::nullopt);
-        if (!answer)
-            return IDCANCEL;
-        chosen = *answer;
-    } else {
-        QFileDialog dialog(Windows::WidgetOf(owner), m_bOpenFileDialog ? QStringLiteral("Open") : QStringLiteral("Save As"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog.setFileMode(m_bOpenFileDialog && (m_dwFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        if (!m_bOpenFileDialog && !(m_dwFlags & OFN_OVERWRITEPROMPT))
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        const QStringList filters = QtFilters(m_strFilter.str());
-        if (!filters.isEmpty())
-            dialog.setNameFilters(filters);
-        dialog.setDirectory(QDir::currentPath());
-        if (!m_strFileName.IsEmpty())
-            dialog.selectFile(ToQt(m_strFileName.str()));
-        if (!m_strDefExt.IsEmpty())
-            dialog.setDefaultSuffix(ToQt(m_strDefExt.str()));
-        dialog.setWindowModality(Qt::ApplicationModal);
-        ModalScope scope(owner, nullptr);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return IDCANCEL;
-        chosen = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
-    }
-    m_strPathName = CString(chosen);
+    const std::optional<std::string> chosen = Prompts().ChooseFile(
+        {owner, m_bOpenFileDialog != FALSE, m_strFilter.str(), m_dwFlags, m_strFileName.str(), m_strDefExt.str()});
+    if (!chosen)
+        return IDCANCEL;
+    m_strPathName = CString(*chosen);
     if (!(m_dwFlags & OFN_NOCHANGEDIR))
-        MakeFolderCurrent(chosen);
+        MakeFolderCurrent(*chosen);
     return IDOK;
 }
 
 CString CFileDialog::GetPathName() const
 {
     return m_strPathName;
-}
-
-CString CFileDialog::GetFileName() const
-{
-    return CString(NameOf(m_strPathName.str()));
 }
 
 CString CFileDialog::GetFileTitle() const
@@ -124,11 +73,4 @@ short GetFileTitleA(LPCSTR lpszFile, LPSTR lpszTitle, WORD cchSize)
     title.copy(lpszTitle, title.size());
     lpszTitle[title.size()] = '\0';
     return 0;
-}
-
-CString CFileDialog::GetFileExt() const
-{
-    const std::string name = NameOf(m_strPathName.str());
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string::npos ? CString() : CString(name.substr(dot + 1));
 }

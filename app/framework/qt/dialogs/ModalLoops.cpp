@@ -1,22 +1,16 @@
 #include "app/framework/qt/dialogs/ModalLoops.h"
 
-#include <QTimer>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "app/framework/include/CDialog.h"
 #include "app/framework/include/CWinApp.h"
-#include "app/framework/qt/windows/Dispatch.h"
-#include "app/framework/testing/UiTestSeams.h"
 #include "app/framework/qt/windows/WindowRecord.h"
 
 namespace {
 
 std::vector<CDialog*> g_running;
-std::vector<std::function<void(HWND)>> g_nextModalActions;
-constexpr int kActivationPolls = 100;
-constexpr int kActivationPollMs = 10;
+std::function<void(HWND)> g_watcher;
 
 }  // namespace
 
@@ -54,30 +48,13 @@ const std::vector<CDialog*>& RunningDialogs()
     return g_running;
 }
 
-void RunNextModalActions(HWND dialog)
+void ModalDialogShown(HWND dialog)
 {
-    auto actions = std::exchange(g_nextModalActions, {});
-    if (actions.empty())
-        return;
-    // The window system activates a window a little after it is shown; act once it has.
-    auto waited = std::make_shared<int>(0);
-    auto run = std::make_shared<std::function<void()>>();
-    *run = [actions = std::move(actions), dialog, waited, run]() mutable {
-        QWidget* widget = Windows::WidgetOf(dialog);
-        if (widget && !widget->isActiveWindow() && (*waited)++ < kActivationPolls) {
-            QTimer::singleShot(kActivationPollMs, *run);
-            return;
-        }
-        for (auto& action : actions) {
-            if (Windows::Find(dialog))
-                RunGuarded([&] { action(dialog); });
-        }
-        *run = nullptr;  // breaks the cycle between the function and its copy of itself
-    };
-    QTimer::singleShot(0, *run);
+    if (g_watcher)
+        g_watcher(dialog);
 }
 
-void UiTest::AtNextModal(std::function<void(HWND)> action)
+void WatchModalDialogs(std::function<void(HWND)> watcher)
 {
-    g_nextModalActions.push_back(std::move(action));
+    g_watcher = std::move(watcher);
 }

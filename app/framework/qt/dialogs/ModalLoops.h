@@ -1,7 +1,7 @@
 #pragma once
 
 // Modal loops in progress: which window is active (the innermost modal dialog, else the main window),
-// owners disabled while a loop runs, and the seams that act on the next modal dialog.
+// owners disabled while a loop runs, and who is told when a modal dialog is shown.
 #include <functional>
 #include <vector>
 
@@ -26,5 +26,7 @@ private:
 HWND ActiveWindow();
 // The dialogs whose modal loops are running, outermost first.
 const std::vector<CDialog*>& RunningDialogs();
-// Runs the actions queued by UiTest::AtNextModal for a dialog just shown.
-void RunNextModalActions(HWND dialog);
+// Tells the watcher (if any) that a modal dialog has just been shown, before its loop runs.
+void ModalDialogShown(HWND dialog);
+// Puts a watcher of modal dialogs in place; an empty one stops watching.
+void WatchModalDialogs(std::function<void(HWND dialog)> watcher);

@@ -4,7 +4,6 @@
 #include <QMenu>
 
 #include "app/framework/qt/windows/QtText.h"
-#include "app/framework/testing/UiTestSeams.h"
 
 namespace {
 
@@ -31,11 +30,6 @@ void Fill(QMenu& popup, const HMENU__& menu)
     }
 }
 
-void SendCommand(HWND hWnd, UINT id, QPoint screenPosition)
-{
-    SendMessageA(hWnd, WM_SYSCOMMAND, id, MAKELPARAM(WORD(screenPosition.x()), WORD(screenPosition.y())));
-}
-
 }  // namespace
 
 HMENU SystemMenuOf(HWND__& window, BOOL revert)
@@ -57,21 +51,10 @@ void OpenSystemMenu(HWND hWnd, QPoint screenPosition)
     Fill(popup, *SystemMenuOf(*window, FALSE));
     const QAction* chosen = popup.exec(screenPosition);
     if (chosen && Windows::Find(hWnd))
-        SendCommand(hWnd, chosen->data().toUInt(), screenPosition);
+        SendSystemCommand(hWnd, chosen->data().toUInt(), screenPosition);
 }
 
-bool UiTest::ChooseSystemMenuEntry(HWND hWnd, UINT id)
+void SendSystemCommand(HWND hWnd, UINT id, QPoint screenPosition)
 {
-    HWND__* window = Windows::Find(hWnd);
-    if (!window || !window->widget || !(window->style & WS_SYSMENU))
-        return false;
-    QMenu popup(window->widget);
-    Fill(popup, *SystemMenuOf(*window, FALSE));
-    for (QAction* action : popup.actions()) {
-        if (!action->isSeparator() && action->isEnabled() && action->data().toUInt() == id) {
-            SendCommand(hWnd, id, window->widget->mapToGlobal(QPoint(0, 0)));
-            return true;
-        }
-    }
-    return false;
+    SendMessageA(hWnd, WM_SYSCOMMAND, id, MAKELPARAM(WORD(screenPosition.x()), WORD(screenPosition.y())));
 }

@@ -11,3 +11,5 @@
 HMENU SystemMenuOf(HWND__& window, BOOL revert);
 // Shows the popup at a screen position and sends the chosen entry's command.
 void OpenSystemMenu(HWND hWnd, QPoint screenPosition);
+// What choosing the entry with that id does: WM_SYSCOMMAND, with where the menu was opened.
+void SendSystemCommand(HWND hWnd, UINT id, QPoint screenPosition);

@@ -1,18 +1,14 @@
 #include "app/framework/include/CDC.h"
 
-#include <unordered_map>
+#include <memory>
 
 #include "app/framework/include/CWnd.h"
 #include "app/framework/qt/painting/GdiRecords.h"
+#include "app/framework/qt/painting/HandleWrappers.h"
 
 namespace {
 
-std::unordered_map<HDC, std::unique_ptr<CDC>>& Temporaries()
-{
-    // Never destroyed: what it holds may outlive Qt, which is gone before static objects are.
-    static auto* temporaries = new std::unordered_map<HDC, std::unique_ptr<CDC>>;
-    return *temporaries;
-}
+using Temporaries = TemporaryWrappers<HDC, CDC, &CDC::m_hDC>;
 
 template <class Wrapper>
 Wrapper* Previous(HGDIOBJ previous)
@@ -24,11 +20,7 @@ Wrapper* Previous(HGDIOBJ previous)
 
 void Gdi::ForgetTemporaryDC(HDC hDC)
 {
-    auto found = Temporaries().find(hDC);
-    if (found == Temporaries().end())
-        return;
-    found->second->m_hDC = nullptr;  // a temporary never deletes its device context
-    Temporaries().erase(found);
+    Temporaries::Forget(hDC);
 }
 
 CDC::CDC() = default;
@@ -43,25 +35,17 @@ CDC* CDC::FromHandle(HDC hDC)
 {
     if (!Gdi::FindDC(hDC))
         return nullptr;
-    auto& temporary = Temporaries()[hDC];
-    if (!temporary) {
-        temporary = std::make_unique<CDC>();
-        temporary->m_hDC = hDC;
-    }
-    return temporary.get();
+    return Temporaries::For(hDC, [] { return std::make_unique<CDC>(); });
 }
 
 BOOL CDC::Attach(HDC hDC)
 {
-    if (m_hDC || !hDC)
-        return FALSE;
-    m_hDC = hDC;
-    return TRUE;
+    return AttachHandle(m_hDC, hDC);
 }
 
 HDC CDC::Detach()
 {
-    return std::exchange(m_hDC, nullptr);
+    return DetachHandle(m_hDC);
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC)
@@ -76,11 +60,6 @@ BOOL CDC::DeleteDC()
     return ::DeleteDC(Detach());
 }
 
-CGdiObject* CDC::SelectObject(CGdiObject* pObject)
-{
-    return pObject ? CGdiObject::FromHandle(::SelectObject(m_hDC, pObject->m_hObject)) : nullptr;
-}
-
 CFont* CDC::SelectObject(CFont* pFont)
 {
     return pFont ? Previous<CFont>(::SelectObject(m_hDC, pFont->m_hObject)) : nullptr;
@@ -89,11 +68,6 @@ CFont* CDC::SelectObject(CFont* pFont)
 CBitmap* CDC::SelectObject(CBitmap* pBitmap)
 {
     return pBitmap ? Previous<CBitmap>(::SelectObject(m_hDC, pBitmap->m_hObject)) : nullptr;
-}
-
-CBrush* CDC::SelectObject(CBrush* pBrush)
-{
-    return pBrush ? Previous<CBrush>(::SelectObject(m_hDC, pBrush->m_hObject)) : nullptr;
 }
 
 CGdiObject* CDC::SelectStockObject(int nIndex)
@@ -136,11 +110,6 @@ COLORREF CDC::GetTextColor() const
     return ::GetTextColor(m_hDC);
 }
 
-COLORREF CDC::SetBkColor(COLORREF crColor)
-{
-    return ::SetBkColor(m_hDC, crColor);
-}
-
 int CDC::SetBkMode(int nBkMode)
 {
     return ::SetBkMode(m_hDC, nBkMode);
@@ -156,17 +125,6 @@ CSize CDC::GetTextExtent(LPCSTR lpszString, int nCount) const
     SIZE size{0, 0};
     GetTextExtentPointA(m_hDC, lpszString, nCount, &size);
     return size;
-}
-
-CSize CDC::GetTextExtent(const CString& str) const
-{
-    return GetTextExtent(str, str.GetLength());
-}
-
-void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
-{
-    if (pBrush)
-        ::FillRect(m_hDC, lpRect, *pBrush);
 }
 
 BOOL CDC::DrawIcon(int x, int y, HICON hIcon)

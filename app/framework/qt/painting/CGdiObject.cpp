@@ -1,18 +1,14 @@
 #include "app/framework/include/CGdiObject.h"
 
-#include <unordered_map>
+#include <memory>
 
 #include "app/framework/include/CDC.h"
 #include "app/framework/qt/painting/GdiRecords.h"
+#include "app/framework/qt/painting/HandleWrappers.h"
 
 namespace {
 
-std::unordered_map<HGDIOBJ, std::unique_ptr<CGdiObject>>& Temporaries()
-{
-    // Never destroyed: what it holds may outlive Qt, which is gone before static objects are.
-    static auto* temporaries = new std::unordered_map<HGDIOBJ, std::unique_ptr<CGdiObject>>;
-    return *temporaries;
-}
+using Temporaries = TemporaryWrappers<HGDIOBJ, CGdiObject, &CGdiObject::m_hObject>;
 
 std::unique_ptr<CGdiObject> WrapperFor(GdiKind kind)
 {
@@ -25,22 +21,11 @@ std::unique_ptr<CGdiObject> WrapperFor(GdiKind kind)
     return nullptr;
 }
 
-template <class Wrapper>
-Wrapper* TypedFromHandle(HGDIOBJ object, GdiKind kind)
-{
-    const GdiObjectRecord* record = Gdi::Find(object);
-    return record && record->kind == kind ? static_cast<Wrapper*>(CGdiObject::FromHandle(object)) : nullptr;
-}
-
 }  // namespace
 
 void Gdi::ForgetTemporaryObject(HGDIOBJ object)
 {
-    auto found = Temporaries().find(object);
-    if (found == Temporaries().end())
-        return;
-    found->second->m_hObject = nullptr;  // a temporary never deletes its object
-    Temporaries().erase(found);
+    Temporaries::Forget(object);
 }
 
 CGdiObject::~CGdiObject()
@@ -53,25 +38,17 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
     const GdiObjectRecord* record = Gdi::Find(hObject);
     if (!record)
         return nullptr;
-    auto& temporary = Temporaries()[hObject];
-    if (!temporary) {
-        temporary = WrapperFor(record->kind);
-        temporary->m_hObject = hObject;
-    }
-    return temporary.get();
+    return Temporaries::For(hObject, [&] { return WrapperFor(record->kind); });
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
-    if (m_hObject || !hObject)
-        return FALSE;
-    m_hObject = hObject;
-    return TRUE;
+    return AttachHandle(m_hObject, hObject);
 }
 
 HGDIOBJ CGdiObject::Detach()
 {
-    return std::exchange(m_hObject, nullptr);
+    return DetachHandle(m_hObject);
 }
 
 BOOL CGdiObject::DeleteObject()
@@ -88,7 +65,8 @@ int CGdiObject::GetObject(int nCount, LPVOID lpObject) const
 
 CFont* CFont::FromHandle(HFONT hFont)
 {
-    return TypedFromHandle<CFont>(hFont, GdiKind::Font);
+    const GdiObjectRecord* record = Gdi::Find(hFont);
+    return record && record->kind == GdiKind::Font ? static_cast<CFont*>(CGdiObject::FromHandle(hFont)) : nullptr;
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* lpLogFont)
@@ -101,19 +79,9 @@ int CFont::GetLogFont(LOGFONT* pLogFont) const
     return GetObject(sizeof(LOGFONT), pLogFont);
 }
 
-CBitmap* CBitmap::FromHandle(HBITMAP hBitmap)
-{
-    return TypedFromHandle<CBitmap>(hBitmap, GdiKind::Bitmap);
-}
-
 int CBitmap::GetBitmap(BITMAP* pBitMap) const
 {
     return GetObject(sizeof(BITMAP), pBitMap);
-}
-
-CPalette* CPalette::FromHandle(HPALETTE hPalette)
-{
-    return TypedFromHandle<CPalette>(hPalette, GdiKind::Palette);
 }
 
 BOOL CPalette::CreatePalette(LPLOGPALETTE lpLogPalette)
@@ -135,19 +103,4 @@ int CPalette::GetEntryCount() const
 UINT CPalette::GetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEENTRY lpPaletteColors) const
 {
     return ::GetPaletteEntries(static_cast<HPALETTE>(m_hObject), nStartIndex, nNumEntries, lpPaletteColors);
-}
-
-CBrush::CBrush(COLORREF crColor)
-{
-    CreateSolidBrush(crColor);
-}
-
-CBrush* CBrush::FromHandle(HBRUSH hBrush)
-{
-    return TypedFromHandle<CBrush>(hBrush, GdiKind::Brush);
-}
-
-BOOL CBrush::CreateSolidBrush(COLORREF crColor)
-{
-    return Attach(::CreateSolidBrush(crColor));
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "app/framework/qt/painting/DisplayDevice.h"
 #include "app/framework/qt/painting/GdiRecords.h"
 #include "app/framework/qt/windows/QtText.h"
-#include "app/framework/testing/UiTestSeams.h"
 #include "app/framework/qt/windows/WindowRecord.h"
 
 namespace {
@@ -17,8 +17,7 @@ std::unordered_map<HDC, std::unique_ptr<HDC__>>& DCs()
     return *dcs;
 }
 
-bool g_paletteDisplay = false;
-std::vector<int> g_palettesRealized;
+DisplayDevice* g_display = nullptr;
 
 // What a new memory device context holds: a 1 x 1 monochrome bitmap.
 HGDIOBJ StockBitmap()
@@ -92,17 +91,12 @@ int LiveDCCount()
     return int(DCs().size());
 }
 
-bool PaletteDisplay()
-{
-    return g_paletteDisplay;
-}
-
 HDC MakeWindowDC(HWND hWnd, HDC__::Kind kind)
 {
     auto dc = std::make_unique<HDC__>();
     dc->kind = kind;
     dc->window = hWnd;
-    dc->paletteDevice = g_paletteDisplay;
+    dc->paletteDevice = CurrentDisplay().HasPalette();
     if (kind == HDC__::Kind::Paint) {
         HWND__* window = Windows::Find(hWnd);
         QWidget* widget = window ? window->widget.data() : nullptr;
@@ -131,6 +125,17 @@ QPainter* PainterFor(HDC__& dc, std::unique_ptr<QPainter>& local)
 }
 
 }  // namespace Gdi
+
+DisplayDevice& CurrentDisplay()
+{
+    static DisplayDevice qtDisplay;
+    return g_display ? *g_display : qtDisplay;
+}
+
+void UseDisplay(DisplayDevice* display)
+{
+    g_display = display;
+}
 
 HDC GetDC(HWND hWnd)
 {
@@ -175,7 +180,7 @@ HDC CreateCompatibleDC(HDC hDC)
         return nullptr;
     auto dc = std::make_unique<HDC__>();
     dc->kind = HDC__::Kind::Memory;
-    dc->paletteDevice = reference ? reference->paletteDevice : g_paletteDisplay;
+    dc->paletteDevice = reference ? reference->paletteDevice : CurrentDisplay().HasPalette();
     return Gdi::AddDC(std::move(dc));
 }
 
@@ -247,7 +252,7 @@ UINT RealizePalette(HDC hDC)
     if (!dc->paletteDevice || !palette || palette->stock)
         return 0;
     const int entries = int(palette->entries.size());
-    g_palettesRealized.push_back(entries);
+    CurrentDisplay().PaletteRealized(entries);
     return UINT(entries);
 }
 
@@ -369,26 +374,3 @@ int FillRect(HDC hDC, const RECT* rect, HBRUSH brush)
     return 1;
 }
 
-namespace UiTest {
-
-int GdiObjectCount()
-{
-    return Gdi::LiveObjectCount() + Gdi::LiveDCCount();
-}
-
-void SetPaletteDisplay(bool palette)
-{
-    g_paletteDisplay = palette;
-}
-
-const std::vector<int>& PalettesRealized()
-{
-    return g_palettesRealized;
-}
-
-void ForgetPalettesRealized()
-{
-    g_palettesRealized.clear();
-}
-
-}  // namespace UiTest

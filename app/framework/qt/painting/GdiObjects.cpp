@@ -193,11 +193,6 @@ HFONT CreateFontIndirectA(const LOGFONTA* logFont)
     return static_cast<HFONT>(Gdi::Add(FontRecord(*logFont)));
 }
 
-HBRUSH CreateSolidBrush(COLORREF color)
-{
-    return static_cast<HBRUSH>(Gdi::Add(BrushRecord(Gdi::ToQColor(color), false)));
-}
-
 HPALETTE CreatePalette(const LOGPALETTE* logPalette)
 {
     if (!logPalette || logPalette->palVersion != 0x300 || logPalette->palNumEntries == 0)

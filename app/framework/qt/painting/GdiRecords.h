@@ -61,7 +61,6 @@ COLORREF FromQColor(const QColor& color);
 HBRUSH FaceBrush();
 // A device context on a window: during its paint event on the widget, else on a scratch image.
 HDC MakeWindowDC(HWND hWnd, HDC__::Kind kind);
-bool PaletteDisplay();
 // The painter a device context draws with: its own, or one made in local on a memory DC's bitmap.
 QPainter* PainterFor(HDC__& dc, std::unique_ptr<QPainter>& local);
 

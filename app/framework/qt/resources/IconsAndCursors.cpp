@@ -12,7 +12,6 @@
 #include "app/framework/qt/painting/GdiRecords.h"
 #include "app/framework/qt/resources/IconRecords.h"
 #include "res/ResourceTables.h"
-#include "app/framework/testing/UiTestSeams.h"
 
 namespace {
 
@@ -170,11 +169,6 @@ HCURSOR SetCursor(HCURSOR cursor)
     return previous;
 }
 
-HCURSOR GetCursor()
-{
-    return g_currentCursor;
-}
-
 BOOL DrawIcon(HDC hDC, int x, int y, HICON icon)
 {
     HDC__* dc = Gdi::FindDC(hDC);
@@ -206,18 +200,3 @@ int GetSystemMetrics(int index)
     default: return 0;
     }
 }
-
-namespace UiTest {
-
-HCURSOR CursorShownOver(HWND window)
-{
-    const HWND__* record = Windows::Find(window);
-    return record ? record->cursorShown : nullptr;
-}
-
-POINT HotSpot(HCURSOR cursor)
-{
-    return cursor ? POINT{cursor->hotSpot.x(), cursor->hotSpot.y()} : POINT{0, 0};
-}
-
-}  // namespace UiTest

@@ -164,22 +164,10 @@ void CWnd::SetWindowText(LPCSTR lpszString)
     SendMessageA(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpszString));
 }
 
-int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const
-{
-    if (nMaxCount <= 0)
-        return 0;
-    return int(SendMessageA(m_hWnd, WM_GETTEXT, WPARAM(nMaxCount), reinterpret_cast<LPARAM>(lpszStringBuf)));
-}
-
 void CWnd::GetWindowText(CString& rString) const
 {
     const HWND__* window = Windows::Find(m_hWnd);
     rString = window ? CString(WindowTextOf(*window)) : CString();
-}
-
-int CWnd::GetWindowTextLength() const
-{
-    return int(SendMessageA(m_hWnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
 void CWnd::SetDlgItemText(int nID, LPCSTR lpszString)
@@ -251,27 +239,6 @@ void CWnd::GetWindowRect(LPRECT lpRect) const
     *lpRect = RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
-void CWnd::ClientToScreen(LPPOINT lpPoint) const
-{
-    const QPoint origin = ClientOrigin(Windows::WidgetOf(m_hWnd));
-    lpPoint->x += origin.x();
-    lpPoint->y += origin.y();
-}
-
-void CWnd::ClientToScreen(LPRECT lpRect) const
-{
-    const QPoint origin = ClientOrigin(Windows::WidgetOf(m_hWnd));
-    *lpRect = CRect(*lpRect);
-    static_cast<CRect*>(lpRect)->OffsetRect(origin.x(), origin.y());
-}
-
-void CWnd::ScreenToClient(LPPOINT lpPoint) const
-{
-    const QPoint origin = ClientOrigin(Windows::WidgetOf(m_hWnd));
-    lpPoint->x -= origin.x();
-    lpPoint->y -= origin.y();
-}
-
 void CWnd::ScreenToClient(LPRECT lpRect) const
 {
     const QPoint origin = ClientOrigin(Windows::WidgetOf(m_hWnd));
@@ -303,13 +270,6 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags)
     return TRUE;
 }
 
-void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
-{
-    SetWindowPos(nullptr, x, y, nWidth, nHeight, SWP_NOZORDER);
-    if (bRepaint)
-        Invalidate();
-}
-
 CDC* CWnd::GetDC()
 {
     return CDC::FromHandle(::GetDC(m_hWnd));
@@ -320,30 +280,9 @@ int CWnd::ReleaseDC(CDC* pDC)
     return pDC ? ::ReleaseDC(m_hWnd, pDC->m_hDC) : 0;
 }
 
-void CWnd::Invalidate(BOOL bErase)
-{
-    InvalidateRect(nullptr, bErase);
-}
-
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase)
 {
     ::InvalidateRect(m_hWnd, lpRect, bErase);
-}
-
-void CWnd::UpdateWindow()
-{
-    if (QWidget* widget = Windows::WidgetOf(m_hWnd))
-        widget->repaint();
-}
-
-CFont* CWnd::GetFont() const
-{
-    return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
-}
-
-void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
-{
-    SendMessageA(m_hWnd, WM_SETFONT, WPARAM(pFont ? pFont->m_hObject : nullptr), bRedraw);
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)

@@ -179,16 +179,6 @@ void CWnd::OnSysCommand(UINT, LPARAM)
     Default();
 }
 
-HCURSOR CWnd::OnQueryDragIcon()
-{
-    return reinterpret_cast<HCURSOR>(Default());
-}
-
-BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT)
-{
-    return BOOL(Default());
-}
-
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
 {
     return reinterpret_cast<HBRUSH>(Default());

@@ -1,6 +1,4 @@
 #include <QWidget>
-#include <algorithm>
-#include <cstring>
 
 #include "app/framework/qt/controls/ControlWidgets.h"
 #include "app/framework/qt/windows/Dispatch.h"
@@ -36,17 +34,6 @@ LRESULT DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         SetWindowTextOf(*window, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
         return TRUE;
-    case WM_GETTEXTLENGTH: return LRESULT(WindowTextOf(*window).size());
-    case WM_GETTEXT: {
-        auto* buffer = reinterpret_cast<LPSTR>(lParam);
-        if (!buffer || wParam == 0)
-            return 0;
-        const std::string text = WindowTextOf(*window);
-        const std::size_t copied = std::min<std::size_t>(text.size(), wParam - 1);
-        std::memcpy(buffer, text.data(), copied);
-        buffer[copied] = '\0';
-        return LRESULT(copied);
-    }
     case WM_SETFONT: {
         window->font = reinterpret_cast<HFONT>(wParam);
         const GdiObjectRecord* font = Gdi::Find(window->font);

@@ -1,0 +1,116 @@
+#include "app/framework/qt/dialogs/UserPrompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <vector>
+
+#include "app/framework/include/CFileDialog.h"
+#include "app/framework/qt/dialogs/ModalLoops.h"
+#include "app/framework/qt/windows/QtText.h"
+#include "app/framework/qt/windows/WindowRecord.h"
+
+namespace {
+
+UserPrompts* g_prompts = nullptr;
+
+QMessageBox::Icon IconFor(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons ButtonsFor(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO: return QMessageBox::Yes | QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+int ResultFor(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: return IDCANCEL;
+    }
+}
+
+// "Myth Files|*.*||" becomes "Myth Files (*)": Qt's form, and "*.*" matches names without a dot too.
+QStringList QtFilters(const std::string& filter)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t bar; (bar = filter.find('|', start)) != std::string::npos; start = bar + 1)
+        parts.push_back(filter.substr(start, bar - start));
+    parts.push_back(filter.substr(start));
+    QStringList filters;
+    for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2) {
+        QStringList patterns = ToQt(parts[i + 1]).split(';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns)
+            pattern = pattern.trimmed() == "*.*" ? QStringLiteral("*") : pattern.trimmed();
+        filters << ToQt(parts[i]) + " (" + patterns.join(' ') + ")";
+    }
+    return filters;
+}
+
+}  // namespace
+
+int UserPrompts::ShowMessageBox(HWND owner, const std::string& title, const std::string& text, UINT type)
+{
+    QMessageBox box(IconFor(type), ToQt(title), ToQt(text), ButtonsFor(type), Windows::WidgetOf(owner));
+    box.setTextFormat(Qt::PlainText);  // film texts and file names are never markup
+    box.setWindowModality(Qt::ApplicationModal);
+    ModalScope scope(owner, nullptr);
+    return ResultFor(box.exec());
+}
+
+void UserPrompts::Beep(UINT)
+{
+    QApplication::beep();
+}
+
+std::optional<std::string> UserPrompts::ChooseFile(const FileDialogRequest& request)
+{
+    QFileDialog dialog(Windows::WidgetOf(request.owner), request.open ? QStringLiteral("Open") : QStringLiteral("Save As"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.open && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.open && !(request.flags & OFN_OVERWRITEPROMPT))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = QtFilters(request.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    dialog.setDirectory(QDir::currentPath());
+    if (!request.fileName.empty())
+        dialog.selectFile(ToQt(request.fileName));
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(ToQt(request.defaultExtension));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    ModalScope scope(request.owner, nullptr);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+UserPrompts& Prompts()
+{
+    static UserPrompts qtPrompts;
+    return g_prompts ? *g_prompts : qtPrompts;
+}
+
+void UsePrompts(UserPrompts* prompts)
+{
+    g_prompts = prompts;
+}
