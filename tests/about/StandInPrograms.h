@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/framework/testing/RegistryTesting.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/Scratch.h"
 
 class StandInPrograms {

@@ -9,7 +9,8 @@
 #include "app/framework/include/Framework.h"
 #include "res/resource.h"
 #include "tests/support/NamedCase.h"
-#include "tests/ui/ModalRun.h"
+#include "app/framework/testing/UiTestSeams.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "app/framework/include/Framework.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace fs = std::filesystem;
 

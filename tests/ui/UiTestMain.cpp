@@ -5,6 +5,7 @@
 
 #include "app/framework/include/CWinApp.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/ScopedEnvironment.h"
 
 int main(int argc, char** argv)
 {

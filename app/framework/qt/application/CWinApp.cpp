@@ -102,7 +102,7 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const
 
 void CWinApp::OnHelp()
 {
-    const HWND owner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
+    const HWND owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
     const auto result = reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", m_pszHelpFilePath, nullptr, nullptr, SW_SHOWNORMAL));
     if (result > 32)
         return;
