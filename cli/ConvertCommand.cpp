@@ -6,6 +6,7 @@
 
 #include "app/framework/include/CFile.h"
 #include "app/framework/include/FileErrorMessage.h"
+#include "app/framework/include/FileNames.h"
 #include "cli/PathNames.h"
 #include "cli/TerminalText.h"
 #include "film/FilmConversion.h"
@@ -39,13 +40,13 @@ Outcome Refused(const std::string& message) { return {ExitRefused, message}; }
 bool IsSameFile(const std::string& a, const std::string& b)
 {
     std::error_code error;  // a path that does not exist is no other file
-    return std::filesystem::equivalent(a, b, error);
+    return std::filesystem::equivalent(FileSystemPath(a), FileSystemPath(b), error);
 }
 
 bool Exists(const std::string& path)
 {
     std::error_code error;  // a dangling symbolic link exists too: writing through it would be a surprise
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    return std::filesystem::exists(std::filesystem::symlink_status(FileSystemPath(path), error));
 }
 
 Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, bool force)

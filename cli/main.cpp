@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/framework/include/ConsoleProgram.h"
 #include "cli/CommandLine.h"
 #include "cli/ConvertCommand.h"
 #include "cli/ExitStatus.h"
@@ -13,7 +14,7 @@
 int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);  // thousands of lines for a folder of films
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ConsoleProgram program(argc, argv);
     try {
         return std::visit(
             [](const auto& request) -> int {
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
                     return RunConvert(request, std::cout, std::cerr);
                 }
             },
-            ParseCommandLine(arguments));
+            ParseCommandLine(program.Arguments()));
     } catch (const std::exception& error) {
         std::cerr << "reelwright-cli: " << error.what() << '\n';
         return ExitFailed;

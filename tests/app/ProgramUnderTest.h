@@ -10,6 +10,7 @@
 
 #include "app/framework/include/Framework.h"
 #include "app/framework/testing/UiTestSeams.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/Scratch.h"
 
 class CMainDialog;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <nlohmann/json.hpp>
 
 #include "tests/cli/CliFilms.h"
 #include "tests/cli/CliRun.h"
+#include "tests/support/BlockingNonFile.h"
+#include "tests/support/HeldFile.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/FilmBytesBuilder.h"
 
@@ -99,6 +99,21 @@ TEST(Info, ReportsAnUnreadableFileAndGoesOn)
     EXPECT_EQ(result.err, "missing.mac: missing.mac was not found.\n");
 }
 
+// The file is opened for exclusive use: while another program holds it, it is not read.
+TEST(Info, RefusesAFilmAnotherProgramHoldsAsASharingViolation)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
+    WriteBytes(folder / "Held.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
+    const HeldFile held(folder / "Held.mac");
+
+    const CliResult result = RunCli({"info", "Held.mac", "Crossing.mac"}, folder.Path());
+
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, CrossingAsText);
+    EXPECT_EQ(result.err, "Held.mac: A sharing violation occurred while accessing Held.mac.\n");
+}
+
 // Whatever a user points it at: nothing to decode, a header cut short, or something that is no file and
 // could block a reader for ever.
 TEST(Info, ReadsAnyFileWithoutHangingAndRefusesWhatIsNoFile)
@@ -107,9 +122,9 @@ TEST(Info, ReadsAnyFileWithoutHangingAndRefusesWhatIsNoFile)
     WriteBytes(folder / "empty", "");
     WriteBytes(folder / "zero", std::string(1, '\0'));
     WriteBytes(folder / "cut", NetgameFilm(film::FilmEnvelope::MacBinary).substr(0, 300 + 108 + 1));
-    ASSERT_EQ(::mkfifo((folder.Path() / "fifo").c_str(), 0600), 0);
+    const std::string noFile = MakeBlockingNonFile(folder.Path());
 
-    const CliResult result = RunCli({"info", "--json", "empty", "zero", "cut", "fifo", "."}, folder.Path());
+    const CliResult result = RunCli({"info", "--json", "empty", "zero", "cut", noFile, "."}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 2);
     const auto objects = JsonLines(result.out);

@@ -6,10 +6,11 @@
 
 #include <cstddef>
 
-// A file for exclusive use, on a POSIX descriptor. Every open takes an exclusive lock, reading and writing
-// alike, so a file that is open anywhere else (another process, or another CFile under any name, link or
-// symlink) is refused with a sharing violation, and an output is never emptied before it is ours. Only
-// regular files are opened. Failures throw CFileException, except Open's, which returns FALSE.
+// A file for exclusive use. Every open, reading and writing alike, keeps the file from everyone else (an
+// exclusive lock on a POSIX descriptor; share mode 0 on Windows), so a file that is open anywhere else
+// (another process, or another CFile under any name, link or symlink) is refused with a sharing violation,
+// and an output is never emptied before it is ours. Only regular files are opened. Failures throw
+// CFileException, except Open's, which returns FALSE.
 class CFile {
 public:
     enum OpenFlags : UINT {
@@ -29,10 +30,15 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     // Opens path (a file already open in this object is closed first). On failure returns FALSE and, if
-    // error is given, fills it with the cause, the errno and the path as given.
+    // error is given, fills it with the cause, the system's error code and the path as given.
     BOOL Open(LPCSTR path, UINT flags, CFileException* error = nullptr);
     // Open, raising its failure as the CFileException Open would have filled in.
-    void OpenOrThrow(LPCSTR path, UINT flags);
+    void OpenOrThrow(LPCSTR path, UINT flags)
+    {
+        CFileException error;
+        if (!Open(path, flags, &error))
+            throw error;
+    }
     // Reads up to count bytes; returns how many it got, 0 at the end. Failures name no file.
     std::size_t Read(void* buffer, std::size_t count);
     // Writes all count bytes; a write that cannot place them all throws diskFull. Failures name the full path.
@@ -48,7 +54,7 @@ public:
 
     bool IsOpen() const { return m_hFile != hFileNull; }
 
-    int m_hFile = hFileNull;
+    int m_hFile = hFileNull;  // the descriptor; on Windows the HANDLE, whose value fits in 32 bits
 
 private:
     void ThrowIfClosed() const;

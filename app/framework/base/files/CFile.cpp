@@ -110,13 +110,6 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
     return TRUE;
 }
 
-void CFile::OpenOrThrow(LPCSTR path, UINT flags)
-{
-    CFileException error;
-    if (!Open(path, flags, &error))
-        throw error;
-}
-
 std::size_t CFile::Read(void* buffer, std::size_t count)
 {
     ThrowIfClosed();
@@ -181,7 +174,6 @@ CString CFile::GetFilePath() const
 {
     return IsOpen() ? FullPath(m_strFilePath) : CString();
 }
-
 
 void CFile::ThrowIfClosed() const
 {
