@@ -1,9 +1,7 @@
 // A film given rather than chosen: named on the command line, or dropped on the dialog (its background or
 // the Input box). Either way the Open command runs as if the Open dialog had chosen the film: the same
 // summary, boxes, proposal, refusals and errors, and the current folder moved to the film's.
-#include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -221,17 +219,11 @@ TEST_F(GivenFilmOnlyTest, DropIsRefusedWhileABoxIsUp)
         window.Open(film);
         UiTest::AnswerMessageBoxes(false);
         std::string told = "not asked";
-        QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            watcher.stop();
-            told = window.DropFiles({other});
-            box->accept();
-        });
-        watcher.start(20);
-        window.Click(IDC_CONVERT);
+        WhileRealBoxIsUp([&] { window.Click(IDC_CONVERT); },
+                         [&](QMessageBox& box) {
+                             told = window.DropFiles({other});
+                             box.accept();
+                         });
         EXPECT_EQ(told, "");
         EXPECT_EQ(window.Text(IDC_INPUT), "Hill Fight");
     });

@@ -1,8 +1,6 @@
 // The Open command: the four kinds of file, file titles, a cancelled choice, a file that cannot be had,
 // and the extended-character warning.
-#include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include "app/framework/include/CFile.h"
 #include "app/framework/include/FileErrorMessage.h"
@@ -192,20 +190,14 @@ TEST_F(OpenCommandTest, BoxesShowTheNewFileOnlyAfterTheWarningIsDismissed)
         UiTest::AnswerMessageBoxes(false);
 
         std::string inputWhileWarned, outputWhileWarned, namesWhileWarned, warning;
-        QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            watcher.stop();
-            warning = box->text().toStdString();
-            inputWhileWarned = window.Text(IDC_INPUT);
-            outputWhileWarned = window.Text(IDC_OUTPUT);
-            namesWhileWarned = window.Text(IDC_PLAYER_NAMES);
-            box->accept();
-        });
-        watcher.start(20);
-        window.Open(masked);
+        WhileRealBoxIsUp([&] { window.Open(masked); },
+                         [&](QMessageBox& box) {
+                             warning = box.text().toStdString();
+                             inputWhileWarned = window.Text(IDC_INPUT);
+                             outputWhileWarned = window.Text(IDC_OUTPUT);
+                             namesWhileWarned = window.Text(IDC_PLAYER_NAMES);
+                             box.accept();
+                         });
 
         EXPECT_EQ(warning, WarningText);
         EXPECT_EQ(inputWhileWarned, "Earlier");

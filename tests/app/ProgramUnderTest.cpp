@@ -1,5 +1,8 @@
 #include "tests/app/ProgramUnderTest.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 #include <fstream>
@@ -205,4 +208,18 @@ void ProgramTest::StoreWarning(DWORD value)
     EXPECT_EQ(RegSetValueExA(key, WarningValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value),
               ERROR_SUCCESS);
     RegCloseKey(key);
+}
+
+void WhileRealBoxIsUp(const std::function<void()>& bringUp, const std::function<void(QMessageBox&)>& whileUp)
+{
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        watcher.stop();
+        whileUp(*box);
+    });
+    watcher.start(20);
+    bringUp();
 }

@@ -14,6 +14,10 @@
 #include "tests/support/Scratch.h"
 
 class CMainDialog;
+class QMessageBox;
+
+// Runs bringUp(), which shows a real message box, and whileUp(box) once that box is shown.
+void WhileRealBoxIsUp(const std::function<void()>& bringUp, const std::function<void(QMessageBox&)>& whileUp);
 
 // The main dialog while the program runs, driven and read as a user would.
 class MainWindow {
