@@ -96,6 +96,9 @@ same "info --json on ${#names[@]} films and a missing file" "$scratch/linux.json
 "$linux_cli" info "${names[@]}" >"$scratch/linux.txt" 2>&1 || true
 "$wine" "$windows_cli" info "${names[@]}" >"$scratch/windows.txt" 2>&1 || true
 same "info on the same" "$scratch/linux.txt" "$scratch/windows.txt"
+"$linux_cli" --version >"$scratch/linux.version"
+"$wine" "$windows_cli" --version >"$scratch/windows.version"
+same "--version" "$scratch/linux.version" "$scratch/windows.version"
 "$linux_cli" convert Evening.mac -o Evening-linux >/dev/null
 "$wine" "$windows_cli" convert Evening.mac >/dev/null
 same "convert Evening.mac" Evening-linux Evening-f
