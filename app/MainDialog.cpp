@@ -53,6 +53,8 @@ BOOL CMainDialog::OnInitDialog()
 
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
+    m_inputTip.Create(this);
+    m_inputTip.AddTool(GetDlgItem(IDC_INPUT), "");
 
     ClearSummaryLabels();
     EnableConversion(FALSE);
@@ -144,6 +146,7 @@ void CMainDialog::OnOpen()
     else if (summary.HasExtendedCharacters && m_bCharWarning)
         MessageBox(ExtendedCharacterWarning, g_strAppTitle, MB_OK | MB_ICONEXCLAMATION);
     // The boxes show the new file only now, after the warning has been dismissed.
+    m_inputTip.UpdateTipText(g_inputFile.GetFilePath(), GetDlgItem(IDC_INPUT));
     UpdateData(FALSE);
 }
 

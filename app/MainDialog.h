@@ -20,6 +20,7 @@ public:
     CString m_strOutput;  // the output name Convert writes to
     int m_bCharWarning;   // the Character Warning option
     HICON m_hIcon;
+    CToolTipCtrl m_inputTip;  // the open file's full path, over the Input box
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

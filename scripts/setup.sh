@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev                # JSON output of the command-line tool
   clang libclang-rt-14-dev          # the libFuzzer target and its sanitizers
   xvfb xauth                        # running the program with no display attached
+  at-spi2-core dbus-daemon          # the desktop's accessibility bus, for what a screen reader hears
 )
 
 packages+=("$@")

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/framework/qt/dialogs/FileDialogLayout.h"
 #include "app/framework/qt/dialogs/ModalLoops.h"
 #include "app/framework/qt/windows/QtText.h"
 #include "app/framework/testing/SeamState.h"
@@ -80,6 +81,7 @@ INT_PTR CFileDialog::DoModal()
             dialog.selectFile(ToQt(m_strFileName.str()));
         if (!m_strDefExt.IsEmpty())
             dialog.setDefaultSuffix(ToQt(m_strDefExt.str()));
+        ShowFileDetailsWhole(dialog);
         dialog.setWindowModality(Qt::ApplicationModal);
         ModalScope scope(owner, nullptr);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
