@@ -10,7 +10,8 @@ import pyatspi
 
 pid = int(sys.argv[1])
 STATES = [(pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_CHECKED, "checked"),
-          (pyatspi.STATE_EDITABLE, "editable"), (pyatspi.STATE_DEFAULT, "default")]
+          (pyatspi.STATE_EDITABLE, "editable"), (pyatspi.STATE_IS_DEFAULT, "default"),
+          (pyatspi.STATE_VISITED, "visited")]
 
 
 def describe(node, depth):

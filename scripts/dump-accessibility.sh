@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Prints what a screen reader finds in Reelwright: runs the program on a virtual display with the
 # desktop's accessibility bus (AT-SPI) on, opens a film and the About box from the keyboard if asked, and
-# prints the tree of its windows, one object a line: role, name, then its text, description, states and
-# actions where it has them.
+# prints the tree of its windows (scripts/accessibility-tree.py), one object a line: role, name, then its
+# text, description, states and actions where it has them.
 #   scripts/dump-accessibility.sh [--about] [FILM]
 # --about opens the About box (Shift+F10 on the Character Warning box, then the About entry) before the
 # dump. Builds the default preset first; REELWRIGHT_BIN=path runs that program instead. The program starts
@@ -39,8 +39,9 @@ XDG_CONFIG_HOME=$config QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     return 1
   }
 
+  /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
   "$program" & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
+  trap "kill $pid $bus 2>/dev/null || true" EXIT
   wait_for "[[ \$(windows ^Reelwright\$) -ge 1 ]]"
   xdotool windowfocus --sync "$(xdotool search --onlyvisible --name ^Reelwright$ | head -1)"
   sleep 0.5

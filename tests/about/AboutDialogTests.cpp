@@ -88,20 +88,22 @@ TEST_F(AboutBox, TheLinkIsALinkThatAnAssistiveToolCanPress)
     EXPECT_EQ(m_programs.Starts("xdg-open"), (Starts{{kAddress}}));
 }
 
-// The link's pixel that stands out most from the background: a pixel the text covers fully.
+// The link's pixel that stands out most from the background: a pixel the text covers fully. The link's
+// text is what a capture without the link lacks.
 QColor StrongestLinkPixel(HWND dialog, const QColor& background)
 {
+    QWidget* link = UiTest::WidgetOf(ControlOf(dialog, IDC_WEB_LINK));
     const UiTest::Capture shown = UiTest::CaptureClient(dialog);
-    const CRect rect = RectInParent(ControlOf(dialog, IDC_WEB_LINK));
+    link->hide();
+    const UiTest::Capture without = UiTest::CaptureClient(dialog);
+    link->show();
+    const auto distance = [&](const QColor& c) { return std::abs(c.lightness() - background.lightness()); };
     QColor strongest = background;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int x = rect.left; x < rect.right; ++x) {
-            const COLORREF pixel = shown.At(x, y);
-            const QColor colour(GetRValue(pixel), GetGValue(pixel), GetBValue(pixel));
-            const auto distance = [&](const QColor& c) { return std::abs(c.lightness() - background.lightness()); };
-            if (distance(colour) > distance(strongest))
-                strongest = colour;
-        }
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+        const COLORREF pixel = shown.pixels[i];
+        const QColor colour(GetRValue(pixel), GetGValue(pixel), GetBValue(pixel));
+        if (pixel != without.pixels[i] && distance(colour) > distance(strongest))
+            strongest = colour;
     }
     return strongest;
 }

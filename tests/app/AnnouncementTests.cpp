@@ -1,6 +1,7 @@
 // What a screen reader hears when a film is opened: each information label announces its new text,
 // and keeps its name, the caption's.
 #include <QAccessible>
+#include <QWidget>
 #include <string>
 #include <vector>
 

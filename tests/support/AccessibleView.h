@@ -2,6 +2,7 @@
 
 // What assistive tools read of a window, through Qt's accessibility interfaces.
 #include <QAccessible>
+#include <QWidget>
 #include <string>
 
 #include "app/framework/include/WinDef.h"
