@@ -12,9 +12,9 @@ shots=$(realpath -m "${1:?usage: scripts/keyboard-trial.sh OUTPUT_FOLDER}")
 cd "$(dirname "$0")/.."
 mkdir -p "$shots"
 
-# xdotool types the keys, import takes the pictures, openbox manages the windows; the accessibility bus,
-# its Python client and a session bus for reading the link.
-scripts/setup.sh xdotool imagemagick openbox at-spi2-core python3-pyatspi dbus-x11
+# xdotool types the keys, import takes the pictures, openbox manages the windows (xprop sees it ready);
+# the accessibility bus, its Python client and a session bus for reading the link.
+scripts/setup.sh xdotool imagemagick openbox x11-utils at-spi2-core python3-pyatspi dbus-x11
 
 program=$(scripts/built-program.sh)
 
@@ -53,8 +53,14 @@ XDG_CONFIG_HOME="$work/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
   shot() { sleep 0.5; import -window root "$shots/$1"; }
 
+  # The window manager and the accessibility bus first: a window mapped while openbox starts may stay
+  # hidden, and Qt looks for the bus as it starts.
   openbox & wm=$!
   /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
+  trap "kill $bus $wm 2>/dev/null || true" EXIT
+  wait_for "xprop -root _NET_SUPPORTED | grep -q _NET_ACTIVE_WINDOW"
+  wait_for "dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+            string:org.a11y.Bus | grep -q true"
   (cd / && exec "$program") & pid=$!
   trap "kill $pid $bus $wm 2>/dev/null || true" EXIT
   wait_for "[[ \$(windows ^Reelwright\$) -ge 1 ]]"
@@ -69,8 +75,8 @@ XDG_CONFIG_HOME="$work/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   xdotool key a  # &About Reelwright...
   wait_for "[[ \$(windows \"^About Reelwright\$\") -ge 1 ]]"
   shot 4-about.png
-  link=$(/usr/bin/python3 scripts/accessibility-tree.py "$pid" | grep -m1 "^ *link ")
-  echo "The About box as a screen reader reads its link: ${link## }"
+  link=$(/usr/bin/python3 scripts/accessibility-tree.py "$pid" | grep "^ *link ")
+  echo "The About box as a screen reader reads its link: $(echo $link)"
   xdotool key Escape
   wait_for "[[ \$(windows \"^About Reelwright\$\") -eq 0 ]]"
   shot 5-about-closed.png
