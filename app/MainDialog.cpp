@@ -1,6 +1,8 @@
 #include "app/MainDialog.h"
 
 #include <array>
+#include <filesystem>
+#include <string>
 
 #include "about/AboutDialog.h"
 #include "app/CharacterWarningSetting.h"
@@ -9,7 +11,16 @@
 #include "app/SummaryLabels.h"
 #include "film/FilmConversion.h"
 #include "film/FilmSummary.h"
+#include "filmfiles/ConversionOutputOnFile.h"
+#include "filmfiles/FilmInputOnFile.h"
 #include "res/resource.h"
+
+namespace {
+
+// Posted by OnInitDialog, so the film given at start opens once the dialog is up and its setting read.
+constexpr UINT WM_OPEN_FILM_AT_START = WM_APP;
+
+}  // namespace
 
 CMainDialog::CMainDialog(CWnd* pParent)
     : CDialog(IDD_MAIN, pParent), m_bCharWarning(0), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME))
@@ -37,6 +48,8 @@ BEGIN_MESSAGE_MAP(CMainDialog, CDialog)
     ON_BN_CLICKED(IDC_CONVERT, OnConvert)
     ON_EN_CHANGE(IDC_OUTPUT, OnOutputOrWarningChanged)
     ON_BN_CLICKED(IDC_CHAR_WARNING, OnOutputOrWarningChanged)
+    ON_WM_DROPFILES()
+    ON_MESSAGE(WM_OPEN_FILM_AT_START, OnOpenFilmAtStart)
 END_MESSAGE_MAP()
 
 BOOL CMainDialog::OnInitDialog()
@@ -61,6 +74,10 @@ BOOL CMainDialog::OnInitDialog()
     m_bCharWarning = int(AfxGetApp()->GetProfileInt(CharacterWarningSection, CharacterWarningEntry,
                                                      CharacterWarningDefault));
     UpdateData(FALSE);
+
+    DragAcceptFiles(TRUE);
+    if (!m_strFilmAtStart.IsEmpty())
+        PostMessage(WM_OPEN_FILM_AT_START);
     return TRUE;
 }
 
@@ -117,34 +134,76 @@ void CMainDialog::EnableConversion(BOOL bEnable)
     UpdateData(FALSE);
 }
 
+void CMainDialog::CloseFilms()
+{
+    g_inputFile.Close();
+    g_outputFile.Close();
+}
+
 void CMainDialog::OnOpen()
 {
     // Closed before the choice, so a cancelled Open leaves no file held.
-    g_inputFile.Close();
-    g_outputFile.Close();
+    CloseFilms();
 
     CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, "Myth Files|*.*||");
     if (fileDialog.DoModal() != IDOK)
         return;
+    ReadChosenFilm(fileDialog.GetPathName(), fileDialog.GetFileTitle());
+}
 
+void CMainDialog::OpenGivenFilm(LPCSTR path)
+{
+    CloseFilms();
+    std::error_code failed;
+    const std::filesystem::path fullPath = std::filesystem::absolute(path, failed);
+    // Where the Open dialog would have left the current folder. A folder that is not there changes
+    // nothing, and the open below reports the file.
+    std::filesystem::current_path(fullPath.parent_path(), failed);
+    std::array<char, MAX_PATH> title{};
+    GetFileTitleA(fullPath.string().c_str(), title.data(), WORD(title.size()));
+    ReadChosenFilm(fullPath.string(), title.data());
+}
+
+LRESULT CMainDialog::OnOpenFilmAtStart(WPARAM, LPARAM)
+{
+    OpenGivenFilm(m_strFilmAtStart);
+    return 0;
+}
+
+void CMainDialog::OnDropFiles(HDROP hDropInfo)
+{
+    // One film at a time: a drop of several is refused.
+    const bool oneFile = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0) == 1;
+    std::string path;
+    if (oneFile) {
+        path.resize(DragQueryFileA(hDropInfo, 0, nullptr, 0));
+        DragQueryFileA(hDropInfo, 0, path.data(), UINT(path.size() + 1));
+    }
+    DragFinish(hDropInfo);
+    if (oneFile)
+        OpenGivenFilm(path.c_str());
+    else
+        MessageBeep(MB_OK);
+}
+
+void CMainDialog::ReadChosenFilm(const CString& path, const CString& title)
+{
     // A file we cannot have (held by another program, unreadable) is reported with its own cause and path
     // while the dialog still shows the previous file untouched.
-    CFileException openError;
-    if (!g_inputFile.Open(fileDialog.GetPathName(), CFile::modeRead | CFile::typeBinary | CFile::shareExclusive,
-                          &openError))
-        throw openError;
+    g_inputFile.OpenOrThrow(path, CFile::modeRead | CFile::typeBinary | CFile::shareExclusive);
 
-    m_strInput = fileDialog.GetFileTitle();
+    m_strInput = title;
     m_strOutput = m_strInput + "-f";
 
-    FilmSummary summary;
+    film::FilmSummary summary;
     SummaryDisplay display(*this);
-    ReadFilmSummary(g_inputFile, summary, &display);
+    FilmInputOnFile input(g_inputFile);
+    film::ReadFilmSummary(input, summary, &display);
 
     if (!summary.IsFilm)
         ClearSummaryLabels();
     else if (summary.HasExtendedCharacters && m_bCharWarning)
-        MessageBox(ExtendedCharacterWarning, g_strAppTitle, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(film::ExtendedCharacterWarning, g_strAppTitle, MB_OK | MB_ICONEXCLAMATION);
     // The boxes show the new file only now, after the warning has been dismissed.
     m_inputTip.UpdateTipText(g_inputFile.GetFilePath(), GetDlgItem(IDC_INPUT));
     UpdateData(FALSE);
@@ -152,10 +211,12 @@ void CMainDialog::OnOpen()
 
 void CMainDialog::OnConvert()
 {
-    const ConversionResult result = ConvertFilm(g_inputFile, g_envelope, m_strOutput.str(), g_outputFile);
-    const UINT icon = result == ConversionResult::Converted ? MB_ICONEXCLAMATION : MB_ICONSTOP;
-    MessageBox(ConversionMessage(result, m_strOutput.str()).c_str(), g_strAppTitle, MB_OK | icon);
-    if (result == ConversionResult::Converted)
+    FilmInputOnFile input(g_inputFile);
+    ConversionOutputOnFile output(g_outputFile);
+    const film::ConversionResult result = film::ConvertFilm(input, g_envelope, m_strOutput.str(), output);
+    const UINT icon = result == film::ConversionResult::Converted ? MB_ICONEXCLAMATION : MB_ICONSTOP;
+    MessageBox(film::ConversionMessage(result, m_strOutput.str()).c_str(), g_strAppTitle, MB_OK | icon);
+    if (result == film::ConversionResult::Converted)
         EnableConversion(FALSE);
 }
 
@@ -167,7 +228,6 @@ void CMainDialog::OnOutputOrWarningChanged()
 void CMainDialog::OnClose()
 {
     AfxGetApp()->WriteProfileInt(CharacterWarningSection, CharacterWarningEntry, m_bCharWarning);
-    g_inputFile.Close();
-    g_outputFile.Close();
+    CloseFilms();
     CDialog::OnClose();
 }

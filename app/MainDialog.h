@@ -2,8 +2,8 @@
 
 #include "app/framework/include/Framework.h"
 
-// The program's one window: choose a film, see what its header says, and write it without its
-// MacBinary envelope.
+// The program's one window: choose a film (with Open, on the command line or by dropping it on the
+// window), see what its header says, and write it without its MacBinary envelope.
 class CMainDialog : public CDialog {
 public:
     explicit CMainDialog(CWnd* pParent = nullptr);
@@ -20,6 +20,7 @@ public:
     CString m_strOutput;  // the output name Convert writes to
     int m_bCharWarning;   // the Character Warning option
     HICON m_hIcon;
+    CString m_strFilmAtStart;  // a film to open once the dialog is shown, if any
     CToolTipCtrl m_inputTip;  // the open file's full path, over the Input box
 
 protected:
@@ -33,6 +34,16 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnConvert();
     afx_msg void OnOutputOrWarningChanged();
+    afx_msg void OnDropFiles(HDROP hDropInfo);
+    afx_msg LRESULT OnOpenFilmAtStart(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    void CloseFilms();
+    // The Open command for a film given rather than chosen in the Open dialog: as if the dialog had
+    // chosen it, the current folder moved to the film's.
+    void OpenGivenFilm(LPCSTR path);
+    // The Open command once the film is chosen: open it, propose the output, show its summary.
+    void ReadChosenFilm(const CString& path, const CString& title);
 };

@@ -9,4 +9,4 @@ CFile g_inputFile;
 CFile g_outputFile;
 CString g_strAppTitle = "Reelwright";
 
-FilmEnvelope g_envelope = FilmEnvelope::Bare;
+film::FilmEnvelope g_envelope = film::FilmEnvelope::Bare;

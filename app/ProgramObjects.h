@@ -9,4 +9,4 @@ extern CFile g_inputFile;      // the film chosen by Open; open from Open to con
 extern CFile g_outputFile;     // the converted film, open only while it is written
 extern CString g_strAppTitle;  // the program's name, the title of its own message boxes
 // The envelope of the file the last Open classified; it alone decides whether Convert proceeds.
-extern FilmEnvelope g_envelope;
+extern film::FilmEnvelope g_envelope;

@@ -4,13 +4,13 @@
 #include "app/ProgramObjects.h"
 #include "app/SummaryLabels.h"
 
-void SummaryDisplay::OnEnvelopeKnown(FilmEnvelope envelope)
+void SummaryDisplay::OnEnvelopeKnown(film::FilmEnvelope envelope)
 {
-    m_dialog.EnableConversion(envelope == FilmEnvelope::MacBinary);
+    m_dialog.EnableConversion(envelope == film::FilmEnvelope::MacBinary);
     g_envelope = envelope;
 }
 
-void SummaryDisplay::OnTextSet(SummaryText which, const std::string& text)
+void SummaryDisplay::OnTextSet(film::SummaryText which, const std::string& text)
 {
     m_dialog.SetDlgItemText(SummaryLabelId(which), text.c_str());
 }

@@ -12,7 +12,7 @@ inline constexpr std::array<int, 9> SummaryLabelIds = {
     IDC_DIFFICULTY, IDC_TEAMS, IDC_VETERANS, IDC_PLAYER_NAMES,
 };
 
-inline int SummaryLabelId(SummaryText which)
+inline int SummaryLabelId(film::SummaryText which)
 {
     return SummaryLabelIds[static_cast<std::size_t>(which)];
 }

@@ -11,13 +11,13 @@ void Put(std::string& bytes, std::uint64_t position, std::string_view field)
 }
 }  // namespace
 
-std::string BenchFilm(FilmEnvelope envelope, int players, std::size_t filmDataLength)
+std::string BenchFilm(film::FilmEnvelope envelope, int players, std::size_t filmDataLength)
 {
-    using namespace FilmLayout;
-    const std::uint64_t data = FilmDataOffset(envelope);
+    using namespace film::FilmLayout;
+    const std::uint64_t data = film::FilmDataOffset(envelope);
     std::string bytes(data + std::max<std::size_t>(filmDataLength, FirstPlayerRecordOffset + players * PlayerRecordLength),
                       '\0');
-    if (envelope == FilmEnvelope::MacBinary)
+    if (envelope == film::FilmEnvelope::MacBinary)
         Put(bytes, MacBinaryNameOffset, "Bench film.mac");
     Put(bytes, data + FilmNameOffset, "Bench film");
     Put(bytes, data + TypeTagOffset, "reco");

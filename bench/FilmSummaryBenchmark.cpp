@@ -10,9 +10,10 @@
 
 #include "bench/BenchFilms.h"
 #include "app/framework/include/CFile.h"
-#include "cli/ReadAheadFilmFile.h"
+#include "cli/ReadAheadFilmInput.h"
 #include "film/FilmSummary.h"
-#include "film/MemoryFilmFile.h"
+#include "film/memory/MemoryFilmInput.h"
+#include "filmfiles/FilmInputOnFile.h"
 
 namespace {
 constexpr int Players = 8;
@@ -27,7 +28,7 @@ public:
         const int fd = ::mkstemp(pattern);
         ::close(fd);
         m_path = pattern;
-        const std::string bytes = BenchFilm(FilmEnvelope::MacBinary, Players, FilmLength);
+        const std::string bytes = BenchFilm(film::FilmEnvelope::MacBinary, Players, FilmLength);
         std::ofstream(m_path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     ~FilmOnDisk() { std::remove(m_path.c_str()); }
@@ -43,21 +44,21 @@ const FilmOnDisk& Film()
     return film;
 }
 
-void Summarise(FilmFile& file, bool readAhead)
+void Summarise(film::FilmInput& input, bool readAhead)
 {
-    FilmSummary summary;
+    film::FilmSummary summary;
     if (readAhead) {
-        ReadAheadFilmFile reader(file);
-        ReadFilmSummary(reader, summary);
+        ReadAheadFilmInput reader(input);
+        film::ReadFilmSummary(reader, summary);
     } else {
-        ReadFilmSummary(file, summary);
+        film::ReadFilmSummary(input, summary);
     }
     benchmark::DoNotOptimize(summary);
 }
 
 void SummaryInMemory(benchmark::State& state)
 {
-    MemoryFilmFile file(BenchFilm(FilmEnvelope::MacBinary, Players, FilmLength));
+    film::MemoryFilmInput file(BenchFilm(film::FilmEnvelope::MacBinary, Players, FilmLength));
     for (auto _ : state) {
         file.SeekFromStart(0);
         Summarise(file, false);
@@ -69,9 +70,10 @@ void SummaryOfOpenFile(benchmark::State& state)
     CFile file;
     if (!file.Open(Film().Path().c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary))
         state.SkipWithError("cannot open the film");
+    FilmInputOnFile input(file);
     for (auto _ : state) {
-        file.SeekFromStart(0);
-        Summarise(file, state.range(0) != 0);
+        input.SeekFromStart(0);
+        Summarise(input, state.range(0) != 0);
     }
 }
 
@@ -83,7 +85,8 @@ void OpenSummariseAndClose(benchmark::State& state)
             state.SkipWithError("cannot open the film");
             break;
         }
-        Summarise(file, state.range(0) != 0);
+        FilmInputOnFile input(file);
+        Summarise(input, state.range(0) != 0);
     }
 }
 }  // namespace

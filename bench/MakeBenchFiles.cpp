@@ -22,15 +22,15 @@ void MakeFilms(const std::filesystem::path& folder, int count)
 {
     std::filesystem::create_directories(folder);
     for (int i = 0; i < count; ++i) {
-        const FilmEnvelope envelope = i % 2 == 0 ? FilmEnvelope::MacBinary : FilmEnvelope::Bare;
-        Save(folder / ("film" + std::to_string(i) + (envelope == FilmEnvelope::MacBinary ? ".mac" : ".film")),
+        const film::FilmEnvelope envelope = i % 2 == 0 ? film::FilmEnvelope::MacBinary : film::FilmEnvelope::Bare;
+        Save(folder / ("film" + std::to_string(i) + (envelope == film::FilmEnvelope::MacBinary ? ".mac" : ".film")),
              BenchFilm(envelope, 1 + i % 8, 2048 + i % 1024));
     }
 }
 
 void MakeWrapped(const std::filesystem::path& path, long mebibytes)
 {
-    std::string block = BenchFilm(FilmEnvelope::MacBinary, 4, 1 << 20);
+    std::string block = BenchFilm(film::FilmEnvelope::MacBinary, 4, 1 << 20);
     std::ofstream file(path, std::ios::binary);
     file.write(block.data(), static_cast<std::streamsize>(block.size()));
     block.erase(0, 128);  // the rest is film data only

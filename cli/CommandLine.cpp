@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
+#include "res/ReelwrightVersion.h"
+
+const char* const VersionText = "reelwright-cli " REELWRIGHT_VERSION "\n";
+
 const char* const UsageText =
     "Usage: reelwright-cli info [--json] FILE...\n"
     "       reelwright-cli convert FILE... [-o OUTPUT] [--force]\n"
-    "       reelwright-cli --help\n"
+    "       reelwright-cli --help | --version\n"
     "\n"
     "Reads Myth films, bare or wrapped in a 128-byte MacBinary envelope.\n"
     "\n"
@@ -99,6 +103,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
     if (std::any_of(arguments.begin(), optionsEnd, [](const std::string& a) { return a == "--help" || a == "-h"; }))
         return HelpRequest{};
+    if (std::find(arguments.begin(), optionsEnd, "--version") != optionsEnd)
+        return VersionRequest{};
     if (arguments.empty())
         return UsageError{"no command given"};
     if (arguments[0] == "info")

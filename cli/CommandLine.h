@@ -6,6 +6,7 @@
 #include <vector>
 
 struct HelpRequest {};
+struct VersionRequest {};
 
 struct InfoRequest {
     bool json = false;
@@ -22,10 +23,11 @@ struct UsageError {
     std::string message;
 };
 
-using CommandLine = std::variant<HelpRequest, InfoRequest, ConvertRequest, UsageError>;
+using CommandLine = std::variant<HelpRequest, VersionRequest, InfoRequest, ConvertRequest, UsageError>;
 
 // Reads the arguments after the program's name. Options may stand anywhere after the command; "--" ends
 // them, so a file whose name begins with "-" can still be given.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const UsageText;
+extern const char* const VersionText;

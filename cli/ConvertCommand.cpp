@@ -6,14 +6,16 @@
 
 #include "app/framework/include/CFile.h"
 #include "app/framework/include/FileErrorMessage.h"
-#include "cli/FilmFileInFolder.h"
+#include "app/framework/include/FileNames.h"
 #include "cli/PathNames.h"
-#include "cli/ReadAheadFilmFile.h"
 #include "cli/TerminalText.h"
 #include "film/FilmConversion.h"
+#include "filmfiles/ConversionOutputOnFile.h"
+#include "filmfiles/FilmInputOnFile.h"
 
 namespace {
-constexpr std::size_t InputBlockSize = 64 * 1024;
+using film::ConversionMessage;
+using film::ConversionResult;
 
 struct Outcome {
     ExitStatus status;
@@ -38,30 +40,27 @@ Outcome Refused(const std::string& message) { return {ExitRefused, message}; }
 bool IsSameFile(const std::string& a, const std::string& b)
 {
     std::error_code error;  // a path that does not exist is no other file
-    return std::filesystem::equivalent(a, b, error);
+    return std::filesystem::equivalent(FileSystemPath(a), FileSystemPath(b), error);
 }
 
 bool Exists(const std::string& path)
 {
     std::error_code error;  // a dangling symbolic link exists too: writing through it would be a surprise
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    return std::filesystem::exists(std::filesystem::symlink_status(FileSystemPath(path), error));
 }
 
 Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, bool force)
 {
     // The game reads the file's own name; the folder it lies in is no concern of the game's.
     const PathParts output = SplitPath(outputPath);
-    if (output.name.size() > MaximumOutputNameLength)
+    if (output.name.size() > film::MaximumOutputNameLength)
         return Refused(output.name + ": " + ConversionMessage(ConversionResult::NameTooLong, output.name));
 
     CFile inputFile;
-    CFileException error;
-    if (!inputFile.Open(inputPath.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary, &error))
-        throw error;
-    // The copy writes blocks of 1024 bytes; reading larger ones halves its system calls.
-    ReadAheadFilmFile input(inputFile, InputBlockSize);
-    const FilmEnvelope envelope = ClassifyEnvelope(input);
-    if (envelope != FilmEnvelope::MacBinary)
+    inputFile.OpenOrThrow(inputPath.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary);
+    FilmInputOnFile input(inputFile);
+    const film::FilmEnvelope envelope = film::ClassifyEnvelope(input);
+    if (envelope != film::FilmEnvelope::MacBinary)
         return Refused(ConversionMessage(ConversionResult::NotMacBinary, output.name));
 
     // The file layer refuses an output that is the open input as well; this says why in plain words.
@@ -71,8 +70,8 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
         return Refused(outputPath + " already exists; use --force to replace it.");
 
     CFile outputFile;
-    FilmFileInFolder outputInFolder(outputFile, output.folder);
-    const ConversionResult result = ConvertFilm(input, envelope, output.name, outputInFolder);
+    ConversionOutputOnFile outputInFolder(outputFile, output.folder);
+    const ConversionResult result = film::ConvertFilm(input, envelope, output.name, outputInFolder);
     if (result != ConversionResult::Converted)
         return Refused(ConversionMessage(result, output.name));
     return {ExitDone, ConversionMessage(result, outputPath)};

@@ -5,20 +5,20 @@
 #include "app/framework/include/CFile.h"
 #include "app/framework/include/FileErrorMessage.h"
 #include "cli/InfoReport.h"
-#include "cli/ReadAheadFilmFile.h"
+#include "cli/ReadAheadFilmInput.h"
 #include "cli/TerminalText.h"
 #include "film/FilmSummary.h"
+#include "filmfiles/FilmInputOnFile.h"
 
 namespace {
-FilmSummary ReadSummaryOf(const std::string& path)
+film::FilmSummary ReadSummaryOf(const std::string& path)
 {
     CFile file;
-    CFileException error;
-    if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary, &error))
-        throw error;
-    ReadAheadFilmFile reader(file);
-    FilmSummary summary;
-    ReadFilmSummary(reader, summary);
+    file.OpenOrThrow(path.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary);
+    FilmInputOnFile input(file);
+    ReadAheadFilmInput reader(input);
+    film::FilmSummary summary;
+    film::ReadFilmSummary(reader, summary);
     return summary;
 }
 }  // namespace
@@ -29,7 +29,7 @@ ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& 
     bool first = true;
     for (const std::string& path : request.files) {
         try {
-            const FilmSummary summary = ReadSummaryOf(path);
+            const film::FilmSummary summary = ReadSummaryOf(path);
             if (request.json)
                 out << SummaryAsJson(path, summary);
             else

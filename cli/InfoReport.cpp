@@ -9,6 +9,10 @@
 #include "cli/TerminalText.h"
 
 namespace {
+using film::FilmEnvelope;
+using film::FilmSummary;
+using film::SummaryText;
+
 struct TextField {
     SummaryText which;
     const char* caption;

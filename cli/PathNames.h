@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-// A path cut after its last "/": the folder part keeps its trailing "/" (empty for a plain name), so
-// folder + name gives the path back exactly as the user typed it.
+// A path cut after its last separator ("/"; on Windows "\", "/" or a drive's ":"): the folder part keeps
+// its trailing separator (empty for a plain name), so folder + name gives the path back exactly as the
+// user typed it.
 struct PathParts {
     std::string folder;
     std::string name;

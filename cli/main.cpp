@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/framework/include/ConsoleProgram.h"
 #include "cli/CommandLine.h"
 #include "cli/ConvertCommand.h"
 #include "cli/ExitStatus.h"
@@ -13,13 +14,16 @@
 int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);  // thousands of lines for a folder of films
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ConsoleProgram program(argc, argv);
     try {
         return std::visit(
             [](const auto& request) -> int {
                 using Request = std::decay_t<decltype(request)>;
                 if constexpr (std::is_same_v<Request, HelpRequest>) {
                     std::cout << UsageText;
+                    return ExitDone;
+                } else if constexpr (std::is_same_v<Request, VersionRequest>) {
+                    std::cout << VersionText;
                     return ExitDone;
                 } else if constexpr (std::is_same_v<Request, UsageError>) {
                     std::cerr << "reelwright-cli: " << request.message << "\n"
@@ -31,7 +35,7 @@ int main(int argc, char* argv[])
                     return RunConvert(request, std::cout, std::cerr);
                 }
             },
-            ParseCommandLine(arguments));
+            ParseCommandLine(program.Arguments()));
     } catch (const std::exception& error) {
         std::cerr << "reelwright-cli: " << error.what() << '\n';
         return ExitFailed;

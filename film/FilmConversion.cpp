@@ -3,9 +3,13 @@
 #include <array>
 #include <stdexcept>
 
-#include "film/FilmFile.h"
+#include "film/ConversionInput.h"
+#include "film/ConversionOutput.h"
 
-ConversionResult ConvertFilm(FilmFile& input, FilmEnvelope envelope, const std::string& outputName, FilmFile& output)
+namespace film {
+
+ConversionResult ConvertFilm(ConversionInput& input, FilmEnvelope envelope, const std::string& outputName,
+                             ConversionOutput& output)
 {
     // Refusals leave both files exactly as they were.
     if (outputName.size() > MaximumOutputNameLength)
@@ -15,7 +19,7 @@ ConversionResult ConvertFilm(FilmFile& input, FilmEnvelope envelope, const std::
 
     output.Close();  // left open by an earlier conversion that failed part-way
     input.SeekFromStart(FilmDataOffset(envelope));
-    output.CreateForWriting(outputName);
+    output.Create(outputName);
 
     // Everything after the envelope is film data (the fork lengths it records are ignored), so only a
     // read that delivers nothing ends the copy.
@@ -41,3 +45,5 @@ std::string ConversionMessage(ConversionResult result, const std::string& output
     }
     throw std::invalid_argument("ConversionMessage: not a conversion result");
 }
+
+}  // namespace film

@@ -1,15 +1,17 @@
 #include "film/FilmFieldReading.h"
 
-#include "film/FilmFile.h"
+#include "film/FilmInput.h"
 
-std::string ReadField(FilmFile& stream, std::size_t width)
+namespace film {
+
+std::string ReadField(FilmInput& stream, std::size_t width)
 {
     std::string field(width, '\0');
     stream.Read(field.data(), width);
     return field;
 }
 
-std::string ReadFieldAt(FilmFile& stream, std::uint64_t position, std::size_t width)
+std::string ReadFieldAt(FilmInput& stream, std::uint64_t position, std::size_t width)
 {
     stream.SeekFromStart(position);
     return ReadField(stream, width);
@@ -24,3 +26,5 @@ std::int8_t FieldSignedByte(std::string_view field)
 {
     return static_cast<std::int8_t>(field.at(0));
 }
+
+}  // namespace film

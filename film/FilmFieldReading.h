@@ -5,15 +5,19 @@
 #include <string>
 #include <string_view>
 
-class FilmFile;
+namespace film {
+
+class FilmInput;
 
 // Reads width bytes at the stream's position in one read. Bytes the read does not deliver (the file
 // ends first) read as zero, so a field beyond the end of a short file is an empty text or the number 0.
-std::string ReadField(FilmFile& stream, std::size_t width);
+std::string ReadField(FilmInput& stream, std::size_t width);
 // Seeks to position, counted from the start of the file, then reads the field there.
-std::string ReadFieldAt(FilmFile& stream, std::uint64_t position, std::size_t width);
+std::string ReadFieldAt(FilmInput& stream, std::uint64_t position, std::size_t width);
 
 // The text of a fixed-width field: its bytes up to the first zero byte, or all of them.
 std::string FieldText(std::string_view field);
 // A one-byte count or index, which films store signed.
 std::int8_t FieldSignedByte(std::string_view field);
+
+}  // namespace film

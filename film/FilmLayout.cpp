@@ -2,7 +2,9 @@
 
 #include "film/FilmFieldReading.h"
 
-FilmEnvelope ClassifyEnvelope(FilmFile& stream)
+namespace film {
+
+FilmEnvelope ClassifyEnvelope(FilmInput& stream)
 {
     // An empty file reads its byte 0 as zero, so it counts as MacBinary.
     return ReadField(stream, 1)[0] == '\0' ? FilmEnvelope::MacBinary : FilmEnvelope::Bare;
@@ -17,3 +19,5 @@ bool PassesFilmTest(const std::string& typeTag, const std::string& creatorTag)
 {
     return typeTag == "save" || (typeTag == "reco" && creatorTag == "myth");
 }
+
+}  // namespace film

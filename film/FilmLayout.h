@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-class FilmFile;
+namespace film {
+
+class FilmInput;
 
 enum class FilmEnvelope { Bare, MacBinary };
 
@@ -35,6 +37,8 @@ inline constexpr std::uint8_t VeteransFlag = 0x20;
 }  // namespace FilmLayout
 
 // Reads byte 0 of a stream positioned at its start.
-FilmEnvelope ClassifyEnvelope(FilmFile& stream);
+FilmEnvelope ClassifyEnvelope(FilmInput& stream);
 std::uint64_t FilmDataOffset(FilmEnvelope envelope);
 bool PassesFilmTest(const std::string& typeTag, const std::string& creatorTag);
+
+}  // namespace film

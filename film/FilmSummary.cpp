@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace film {
+
 std::optional<std::string>& FilmSummary::Text(SummaryText which)
 {
     switch (which) {
@@ -31,3 +33,5 @@ const char* const ExtendedCharacterWarning =
     "All extended characters will remain as they are in the original file.\n"
     "\n"
     "To disable this warning, uncheck Character Warning.";
+
+}  // namespace film

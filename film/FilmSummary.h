@@ -5,7 +5,9 @@
 
 #include "film/FilmLayout.h"
 
-class FilmFile;
+namespace film {
+
+class FilmInput;
 
 // The nine display texts, in the order the dialog's information labels list them.
 enum class SummaryText { Name, MacBinaryName, Map, NetgameType, Players, Difficulty, Teams, Veterans, PlayerNames };
@@ -43,6 +45,8 @@ public:
 
 // Decodes the header of a freshly opened stream into summary. File errors propagate; summary then holds
 // the texts set before the failure.
-void ReadFilmSummary(FilmFile& stream, FilmSummary& summary, FilmSummaryObserver* observer = nullptr);
+void ReadFilmSummary(FilmInput& stream, FilmSummary& summary, FilmSummaryObserver* observer = nullptr);
 
 extern const char* const ExtendedCharacterWarning;
+
+}  // namespace film

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+namespace film {
+
 namespace {
 
 constexpr std::array<std::string_view, 5> DifficultyNames = {"Timid", "Simple", "Normal", "Heroic", "Legendary"};
@@ -90,3 +92,5 @@ std::optional<std::string> FindMapTitle(const std::string& mapTag)
         return std::nullopt;
     return std::string(entry->Title);
 }
+
+}  // namespace film

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "film/FilmFieldReading.h"
-#include "film/FilmFile.h"
+#include "film/FilmInput.h"
 #include "film/FilmSummary.h"
 #include "film/GameCatalogues.h"
+
+namespace film {
 
 namespace {
 
@@ -46,7 +48,7 @@ const char* FlagText(std::uint8_t flags, std::uint8_t flag)
 // before a file error stays in the summary (and on screen).
 class SummaryDecoder {
 public:
-    SummaryDecoder(FilmFile& stream, FilmSummary& summary, FilmSummaryObserver* observer)
+    SummaryDecoder(FilmInput& stream, FilmSummary& summary, FilmSummaryObserver* observer)
         : m_stream(stream), m_summary(summary), m_observer(observer)
     {
     }
@@ -142,7 +144,7 @@ private:
             m_observer->OnTextSet(which, text);
     }
 
-    FilmFile& m_stream;
+    FilmInput& m_stream;
     FilmSummary& m_summary;
     FilmSummaryObserver* m_observer;
     std::uint64_t m_dataOffset = 0;
@@ -150,7 +152,9 @@ private:
 
 }  // namespace
 
-void ReadFilmSummary(FilmFile& stream, FilmSummary& summary, FilmSummaryObserver* observer)
+void ReadFilmSummary(FilmInput& stream, FilmSummary& summary, FilmSummaryObserver* observer)
 {
     SummaryDecoder(stream, summary, observer).Decode();
 }
+
+}  // namespace film

@@ -8,7 +8,10 @@
 
 #include "film/FilmConversion.h"
 #include "film/FilmSummary.h"
-#include "film/MemoryFilmFile.h"
+#include "film/memory/MemoryConversionOutput.h"
+#include "film/memory/MemoryFilmInput.h"
+
+using namespace film;
 
 namespace {
 
@@ -37,9 +40,9 @@ void CheckSummary(const std::string& bytes, const FilmSummary& summary)
     Require(summary.IsFilm || !summary.HasExtendedCharacters, "extended characters reported for a non-film");
 }
 
-void CheckConversion(const std::string& bytes, MemoryFilmFile& input)
+void CheckConversion(const std::string& bytes, MemoryFilmInput& input)
 {
-    MemoryFilmFile output;
+    MemoryConversionOutput output;
     const ConversionResult result = ConvertFilm(input, FilmEnvelope::MacBinary, "Game-f", output);
     Require(result == ConversionResult::Converted, "conversion refused");
     Require(output.Bytes() == bytes.substr(std::min<std::size_t>(bytes.size(), 128)),
@@ -52,7 +55,7 @@ void CheckConversion(const std::string& bytes, MemoryFilmFile& input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    MemoryFilmFile input(bytes);
+    MemoryFilmInput input(bytes);
     FilmSummary summary;
     ReadFilmSummary(input, summary);
     CheckSummary(bytes, summary);

@@ -16,6 +16,7 @@
 #define WS_TABSTOP          0x00010000
 
 // Extended window styles
+#define WS_EX_ACCEPTFILES   0x00000010
 #define WS_EX_TRANSPARENT   0x00000020
 #define WS_EX_CLIENTEDGE    0x00000200
 #define WS_EX_RIGHT         0x00001000

@@ -12,9 +12,9 @@ shots=$(realpath -m "${1:?usage: scripts/keyboard-trial.sh OUTPUT_FOLDER}")
 cd "$(dirname "$0")/.."
 mkdir -p "$shots"
 
-# xdotool types the keys, import takes the pictures, openbox manages the windows (xprop sees it ready);
-# the accessibility bus, its Python client and a session bus for reading the link.
-scripts/setup.sh xdotool imagemagick openbox x11-utils at-spi2-core python3-pyatspi dbus-x11
+# import takes the pictures, openbox manages the windows (xprop sees it ready); the accessibility bus's
+# Python client and a session bus for reading the link. xdotool, which types the keys, is a test tool.
+scripts/setup.sh --tests imagemagick openbox x11-utils python3-pyatspi dbus-x11
 
 program=$(scripts/built-program.sh)
 

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Reelwright and starts it.
+# Installs what is missing, builds Reelwright and reelwright-cli (the release preset) and starts Reelwright
+# in the current folder; arguments go to the program (a film to open).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target reelwright
-exec build/default/app/reelwright "$@"
+root=$(realpath "$(dirname "$0")/..")
+(
+  cd "$root"
+  scripts/setup.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target reelwright reelwright-cli
+)
+exec "$root/build/release/app/reelwright" "$@"

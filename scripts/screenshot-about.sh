@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh imagemagick  # import takes the picture
+scripts/setup.sh --tests imagemagick  # import takes the picture
 output=$(realpath -m "${1:-build/about-screenshot.png}")
 mkdir -p "$(dirname "$output")"
 

@@ -8,7 +8,7 @@ out=$(realpath -m "${1:?usage: scripts/screenshot.sh OUTPUT.png}")
 mkdir -p "$(dirname "$out")"
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh imagemagick x11-utils  # import takes the picture, xwininfo sees the window appear
+scripts/setup.sh --tests imagemagick x11-utils  # import takes the picture, xwininfo sees the window appear
 
 program=$(scripts/built-program.sh)
 

@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Reelwright needs to build, run and test, when any are missing.
-# Usage: scripts/setup.sh [MORE-PACKAGES...]   (the benchmarks and trial scripts name what they add)
+# Installs the Debian packages Reelwright needs, when any are missing: what building and running the two
+# programs needs, and with --tests what the test suites and checks add.
+# Usage: scripts/setup.sh [--tests] [MORE-PACKAGES...]   (the benchmarks and trial scripts name what they add)
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config  # the build
   qt6-base-dev                      # the windows, dialogs and painting of the program
   libgl-dev                         # Qt's Widgets CMake package looks for OpenGL headers
-  fonts-dejavu-core                 # a sans-serif font for the dialogs
-  libgtest-dev libgmock-dev         # the test suites
   nlohmann-json3-dev                # JSON output of the command-line tool
+  fonts-dejavu-core                 # a sans-serif font for the dialogs
+  xdg-utils                         # xdg-open: the web link and the user guide open in the browser
+  qt6-wayland                       # the program's windows in a Wayland session
+)
+tests=(
+  libgtest-dev libgmock-dev         # the test suites
   clang libclang-rt-14-dev          # the libFuzzer target and its sanitizers
-  xvfb xauth                        # running the program with no display attached
+  xvfb xauth xdotool                # running the program with no display attached, and pressing its keys
+  desktop-file-utils appstream      # the validators of the desktop entry and the metainfo
+  shared-mime-info libglib2.0-bin   # the installed film type, as the desktop's type detection sees it
+  file man-db bash-completion       # the installed icons, manual pages and completion
+  dpkg-dev                          # dpkg-shlibdeps, for the package's dependencies
   at-spi2-core dbus-daemon          # the desktop's accessibility bus, for what a screen reader hears
 )
 
+if [[ ${1:-} == --tests ]]; then
+  shift
+  packages+=("${tests[@]}")
+fi
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the fuzzer for a bounded time, the
-# whole suite under AddressSanitizer and UBSan, then the whole suite in the normal build.
+# whole suite under AddressSanitizer and UBSan, the whole suite in the normal build, the checks of that build
+# installed into a temporary prefix and packaged, then the Windows build's suites under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
@@ -21,3 +22,9 @@ echo "== the suite"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs" --timeout 300
+
+echo "== the installed program and its package"
+scripts/check-install.sh build/default
+
+echo "== the Windows build under Wine"
+scripts/test-windows.sh

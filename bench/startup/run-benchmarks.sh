@@ -15,7 +15,7 @@ runs=${1:-30}
 # Besides what the build needs:
 #   hyperfine: timing the starts
 #   time: GNU time, for the peak memory
-scripts/setup.sh hyperfine time
+scripts/setup.sh --tests hyperfine time
 
 # One build, so the program and the bare dialog are optimised alike.
 cmake -S bench/startup -B build/startup -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

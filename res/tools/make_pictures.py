@@ -5,13 +5,21 @@
   hand.cur        the link cursor: one 32x32 monochrome pointing hand, hot spot (13, 6)
   logo.bmp        the About box's logo: 108x108, 8 bits per pixel, 256-entry colour table, 72 dpi
 
+and the program's icon for the desktop's icon theme, in desktop/icons/:
+
+  NxN.png         the same picture drawn at N = 16, 24, 32, 48, 64, 128 and 256 pixels, full colour with
+                  an alpha channel
+
 Standard library only; the output is the same on every run. Usage: python3 res/tools/make_pictures.py
 """
 import math
 import pathlib
 import struct
+import zlib
 
 RES_DIR = pathlib.Path(__file__).resolve().parent.parent
+DESKTOP_ICON_DIR = RES_DIR.parent / "desktop" / "icons"
+DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 # ---------------------------------------------------------------------------------------------------------
 # The picture: a film reel with a strip of film running off it, in coordinates where the picture is 1 x 1.
@@ -91,7 +99,11 @@ def logo_colour(u, v):
     what = material_at(u, v)
     if what is None or what[0] == "hole":
         return ground
-    material, detail = what
+    return material_colour(*what)
+
+
+def material_colour(material, detail):
+    """The full colour of every material but the holes, which show what lies behind the reel."""
     if material == "rim":
         return _mix((88, 94, 106), (236, 240, 246), detail)
     if material == "face":
@@ -323,6 +335,94 @@ def program_icon():
     return icon_directory(1, images)
 
 
+# ---------------------------------------------------------------------------------------------------------
+# The desktop's icons: the program's icon in the logo's colours, drawn at each size from the picture itself
+# (never scaled from a smaller one), anti-aliased, with a dark outline so it stands out on any background;
+# at 16 pixels, the hand-set small icon.
+
+THEME_SAMPLES = 4                # samples per pixel, each way
+THEME_OUTLINE = (16, 16, 22)
+THEME_HOLE = (22, 36, 78)        # the reel's holes are filled, as in the program's icon
+
+
+def theme_colour(material, detail):
+    return THEME_HOLE if material == "hole" else material_colour(material, detail)
+
+
+def outline_distances(opaque, n):
+    """For each opaque sample, its chamfer distance (in samples) to the nearest transparent one; the picture's
+    surroundings count as transparent."""
+    far = 1 << 30
+    dist = [0 if not o else far for o in opaque]
+
+    def relax(i, j, steps):
+        best = dist[i * n + j]
+        for di, dj, cost in steps:
+            y, x = i + di, j + dj
+            neighbour = dist[y * n + x] if 0 <= y < n and 0 <= x < n else 0
+            best = min(best, neighbour + cost)
+        dist[i * n + j] = best
+
+    forward = ((-1, -1, 4), (-1, 0, 3), (-1, 1, 4), (0, -1, 3))
+    backward = ((1, 1, 4), (1, 0, 3), (1, -1, 4), (0, 1, 3))
+    for i in range(n):
+        for j in range(n):
+            if dist[i * n + j]:
+                relax(i, j, forward)
+    for i in reversed(range(n)):
+        for j in reversed(range(n)):
+            if dist[i * n + j]:
+                relax(i, j, backward)
+    return [d / 3 for d in dist]
+
+
+# The hand-set 16-pixel icon in the same full colours.
+SMALL_THEME_COLOURS = {"K": THEME_OUTLINE, "N": THEME_HOLE, "S": (190, 195, 206), "G": (124, 130, 142),
+                       "W": (240, 242, 248), "Y": (214, 146, 52)}
+
+
+def render_theme_icon(size):
+    """Rows of (r, g, b, a) for the picture at `size` pixels."""
+    if size == 16:
+        return [[SMALL_THEME_COLOURS[p] + (255,) if p != "." else (0, 0, 0, 0) for p in row] for row in SMALL_ICON]
+    n = size * THEME_SAMPLES
+    what = [material_at((j + 0.5) / n, (i + 0.5) / n) for i in range(n) for j in range(n)]
+    dist = outline_distances([w is not None for w in what], n)
+    outline = max(1.0, size / 64) * THEME_SAMPLES
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            acc, covered = [0.0, 0.0, 0.0], 0
+            for sy in range(THEME_SAMPLES):
+                for sx in range(THEME_SAMPLES):
+                    k = (y * THEME_SAMPLES + sy) * n + x * THEME_SAMPLES + sx
+                    if what[k] is None:
+                        continue
+                    c = THEME_OUTLINE if dist[k] <= outline else theme_colour(*what[k])
+                    covered += 1
+                    for i in range(3):
+                        acc[i] += c[i]
+            if covered:
+                row.append(tuple(round(a / covered) for a in acc) + (round(255 * covered / THEME_SAMPLES ** 2),))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def png_rgba(rows):
+    """A PNG file of 8-bit RGBA rows."""
+    height, width = len(rows), len(rows[0])
+    raw = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
 def logo():
     size = 108
     pixels = render_logo(size)
@@ -334,6 +434,12 @@ def main():
     for name, data in (("reelwright.ico", program_icon()), ("hand.cur", hand_cursor()), ("logo.bmp", logo())):
         (RES_DIR / name).write_bytes(data)
         print(f"wrote {RES_DIR / name} ({len(data)} bytes)")
+    DESKTOP_ICON_DIR.mkdir(parents=True, exist_ok=True)
+    for size in DESKTOP_ICON_SIZES:
+        path = DESKTOP_ICON_DIR / f"{size}x{size}.png"
+        data = png_rgba(render_theme_icon(size))
+        path.write_bytes(data)
+        print(f"wrote {path} ({len(data)} bytes)")
 
 
 if __name__ == "__main__":

@@ -53,7 +53,7 @@ TEST_F(ConvertCommandTest, WritesTheFilmWithoutItsEnvelopeBesideTheInput)
         EXPECT_EQ(window.Labels(), film.labels);
         EXPECT_FALSE(g_inputFile.IsOpen());
         EXPECT_FALSE(g_outputFile.IsOpen());
-        EXPECT_EQ(g_envelope, FilmEnvelope::MacBinary);
+        EXPECT_EQ(g_envelope, film::FilmEnvelope::MacBinary);
     });
 }
 

@@ -25,7 +25,7 @@ struct OpenedFile {
     const char* name;
     TestFile (*make)();
     const char* fileName;
-    FilmEnvelope envelope;
+    film::FilmEnvelope envelope;
     const char* input;
     const char* output;  // the Output box; enabled exactly when it proposes a name
 };
@@ -45,7 +45,7 @@ TEST_P(OpenedFileTest, ShowsItsSummaryAndOffersConversionByEnvelope)
         EXPECT_EQ(window.Labels(), file.labels);
         EXPECT_EQ(window.Text(IDC_INPUT), opened.input);
         EXPECT_EQ(window.Text(IDC_OUTPUT), opened.output);
-        const bool macBinary = opened.envelope == FilmEnvelope::MacBinary;
+        const bool macBinary = opened.envelope == film::FilmEnvelope::MacBinary;
         EXPECT_EQ(window.Enabled(IDC_OUTPUT), macBinary);
         EXPECT_EQ(window.Enabled(IDC_CONVERT), macBinary);
         EXPECT_EQ(g_envelope, opened.envelope);
@@ -58,12 +58,12 @@ TEST_P(OpenedFileTest, ShowsItsSummaryAndOffersConversionByEnvelope)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OpenedFileTest,
-    testing::Values(OpenedFile{"BareFilm", BareSinglePlayerFilm, "Solo.film", FilmEnvelope::Bare, "Solo", ""},
-                    OpenedFile{"MacBinaryFilm", MacBinaryNetgameFilm, "Hill.mac", FilmEnvelope::MacBinary, "Hill",
+    testing::Values(OpenedFile{"BareFilm", BareSinglePlayerFilm, "Solo.film", film::FilmEnvelope::Bare, "Solo", ""},
+                    OpenedFile{"MacBinaryFilm", MacBinaryNetgameFilm, "Hill.mac", film::FilmEnvelope::MacBinary, "Hill",
                                "Hill-f"},
-                    OpenedFile{"MacBinaryNonFilm", MacBinaryNonFilm, "Notes.bin", FilmEnvelope::MacBinary, "Notes",
+                    OpenedFile{"MacBinaryNonFilm", MacBinaryNonFilm, "Notes.bin", film::FilmEnvelope::MacBinary, "Notes",
                                "Notes-f"},
-                    OpenedFile{"BareNonFilm", BareNonFilm, "Readme.txt", FilmEnvelope::Bare, "Readme", ""}),
+                    OpenedFile{"BareNonFilm", BareNonFilm, "Readme.txt", film::FilmEnvelope::Bare, "Readme", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FileTitle {
@@ -111,7 +111,7 @@ TEST_F(OpenCommandTest, CancelledChoiceClosesBothFilesAndKeepsWhatIsShown)
         EXPECT_EQ(window.Text(IDC_INPUT), "Hill");
         EXPECT_EQ(window.Text(IDC_OUTPUT), "Hill-f");
         EXPECT_TRUE(window.Enabled(IDC_CONVERT));
-        EXPECT_EQ(g_envelope, FilmEnvelope::MacBinary);
+        EXPECT_EQ(g_envelope, film::FilmEnvelope::MacBinary);
         EXPECT_FALSE(g_inputFile.IsOpen());
         EXPECT_FALSE(g_outputFile.IsOpen());
         EXPECT_TRUE(FileIsFree(film));
@@ -139,7 +139,7 @@ TEST_F(OpenCommandTest, FileHeldElsewhereIsReportedWithItsPathAndCauseAndChanges
         EXPECT_EQ(window.Text(IDC_OUTPUT), "Earlier-f");
         EXPECT_EQ(window.Dialog().m_strOutput, "Earlier-f") << "Convert would write under a name not shown";
         EXPECT_TRUE(window.Enabled(IDC_CONVERT));
-        EXPECT_EQ(g_envelope, FilmEnvelope::MacBinary);
+        EXPECT_EQ(g_envelope, film::FilmEnvelope::MacBinary);
         EXPECT_FALSE(g_inputFile.IsOpen());
     });
 }

@@ -1,5 +1,6 @@
 #include "tests/app/ProgramUnderTest.h"
 
+#include <QUrl>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -51,6 +52,23 @@ void MainWindow::Open(const std::filesystem::path& file)
 {
     UiTest::AnswerNextFileDialog(file.string());
     Click(IDC_OPEN);
+}
+
+std::string MainWindow::DropFiles(const std::vector<std::filesystem::path>& files, int onControl)
+{
+    UiTest::Drag drag;
+    for (const std::filesystem::path& file : files)
+        drag.urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString());
+    drag.offered = {"move", "copy", "link"};
+    CWnd* dialog = CWnd::FromHandle(m_dialog);
+    CRect area;
+    if (onControl) {
+        dialog->GetDlgItem(onControl)->GetWindowRect(&area);
+        dialog->ScreenToClient(&area);
+    } else {
+        area = CRect(0, 0, 4, 4);  // the dialog's corner, outside every control
+    }
+    return UiTest::DragAndDrop(m_dialog, POINT{area.left + area.Width() / 2, area.top + area.Height() / 2}, drag);
 }
 
 void MainWindow::CancelOpen()
@@ -113,7 +131,7 @@ ProgramTest::~ProgramTest()
     // What the end of a run does to the static objects, so the next test starts afresh.
     g_inputFile.Close();
     g_outputFile.Close();
-    g_envelope = FilmEnvelope::Bare;
+    g_envelope = film::FilmEnvelope::Bare;
     UiTest::AnswerMessageBoxes(false);
     std::filesystem::current_path(m_startFolder);
 }
@@ -130,8 +148,19 @@ std::string ProgramTest::ReadFile(const std::filesystem::path& file)
     return ReadBytes(file);
 }
 
-void ProgramTest::RunProgram(const std::function<void(MainWindow&)>& user)
+void ProgramTest::RunProgramWith(const std::vector<std::string>& arguments,
+                                 const std::function<void(MainWindow&)>& user)
 {
+    std::vector<std::string> words{(Scratch() / "bin" / "reelwright").string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    AfxWinInit(int(argv.size()), argv.data());
+    CWinApp* app = AfxGetApp();
+    ASSERT_TRUE(app->InitApplication());
+    app->m_pszHelpFilePath = (Scratch() / "bin" / "reelwright.HLP").string();  // as main() sets it
+
     UiTest::ModalWatchdog watchdog(15000);
     bool shown = false;
     UiTest::AtNextModal([&](HWND dialog) {

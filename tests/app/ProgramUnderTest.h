@@ -10,6 +10,7 @@
 
 #include "app/framework/include/Framework.h"
 #include "app/framework/testing/UiTestSeams.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/Scratch.h"
 
 class CMainDialog;
@@ -30,6 +31,9 @@ public:
     std::vector<std::string> Labels() const;
 
     void Open(const std::filesystem::path& file);  // Open, choosing the file in the file dialog
+    // Drags the files from a file manager that proposes a move and drops them on the control (0: the
+    // dialog's background); returns what the file manager is told ("copy", "link", or "" refused).
+    std::string DropFiles(const std::vector<std::filesystem::path>& files, int onControl = 0);
     void CancelOpen();                             // Open, cancelling the file dialog
     void Click(int id);
     void Keys(const std::string& keys);            // to the control that has the focus
@@ -57,9 +61,11 @@ protected:
     std::filesystem::path WriteFile(const std::filesystem::path& relative, const std::string& bytes) const;
     static std::string ReadFile(const std::filesystem::path& file);
 
-    // Runs the program's start-up; `user` acts on the main dialog while it is shown. A user that does not
-    // end the program leaves it with Escape.
-    void RunProgram(const std::function<void(MainWindow&)>& user);
+    // Runs the program's start-up as main() does, with these arguments after the program's name; `user`
+    // acts on the main dialog while it is shown. A user that does not end the program leaves it with
+    // Escape. The program is taken to run from Scratch()/bin.
+    void RunProgram(const std::function<void(MainWindow&)>& user) { RunProgramWith({}, user); }
+    void RunProgramWith(const std::vector<std::string>& arguments, const std::function<void(MainWindow&)>& user);
 
     static const std::vector<UiTest::MessageBoxShown>& Boxes() { return UiTest::MessageBoxesShown(); }
 

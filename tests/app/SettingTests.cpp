@@ -15,7 +15,7 @@ int WarningsShown()
 {
     int count = 0;
     for (const auto& box : UiTest::MessageBoxesShown())
-        count += box.text == ExtendedCharacterWarning;
+        count += box.text == film::ExtendedCharacterWarning;
     return count;
 }
 

@@ -1,5 +1,6 @@
 // Start-up: the application's identity, the main dialog as it first appears, and the About entry of its
 // system menu.
+#include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
 
@@ -20,6 +21,8 @@ TEST_F(StartupTest, ShowsTheMainDialogInItsStartState)
         EXPECT_EQ(app->m_pszRegistryKey, "Quorbel Software");
         EXPECT_EQ(app->m_pszProfileName, "Reelwright");
         EXPECT_EQ(AfxGetMainWnd(), &window.Dialog());
+        // The desktop matches the window to the installed entry com.quorbel.Reelwright.desktop.
+        EXPECT_EQ(QGuiApplication::desktopFileName(), "com.quorbel.Reelwright");
 
         CWnd& dialog = window.Dialog();
         CString title;
@@ -36,7 +39,7 @@ TEST_F(StartupTest, ShowsTheMainDialogInItsStartState)
         EXPECT_FALSE(window.Enabled(IDC_OUTPUT));
         EXPECT_FALSE(window.Enabled(IDC_CONVERT));
         EXPECT_TRUE(window.Enabled(IDC_OPEN));
-        EXPECT_EQ(g_envelope, FilmEnvelope::Bare);
+        EXPECT_EQ(g_envelope, film::FilmEnvelope::Bare);
         // The focus the dialog keeps for when it is active: the first tab stop.
         EXPECT_EQ(UiTest::WidgetOf(window.Handle())->focusWidget(), UiTest::WidgetOf(*dialog.GetDlgItem(IDC_INPUT)));
 

@@ -22,7 +22,7 @@ const std::vector<std::string> NoLabels(9, "");
 
 TestFile MacBinaryNetgameFilm()
 {
-    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::MacBinary, "Hill Fight");
+    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::MacBinary, "Hill Fight");
     film.PutAbsolute(2, "Hill Fight (Mac)")
         .PutByte(GameKind, 0)
         .PutByte(NetgameType, 1)
@@ -42,7 +42,8 @@ TestFile MacBinaryEightPlayerFilm()
 {
     const char* const players[] = {"Alexandra Vance", "Bartholomew Crane", "Cassiopeia Rex", "Dmitri the Red",
                                    "Evangeline Moss", "Fitzgerald III",    "Guinevere Ash",  "Hieronymus Bosch"};
-    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::MacBinary, "WARLORDS OF THE WESTERN MOUNTAIN");
+    FilmBytesBuilder film =
+        FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::MacBinary, "WARLORDS OF THE WESTERN MOUNTAIN");
     film.PutAbsolute(2, "Northern Battle")
         .PutByte(GameKind, 0)
         .PutByte(NetgameType, 1)
@@ -61,7 +62,7 @@ TestFile MacBinaryEightPlayerFilm()
 
 TestFile BareSinglePlayerFilm()
 {
-    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "Solo Run");
+    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "Solo Run");
     film.PutByte(GameKind, 2)
         .PutByte(NetgameType, 0)
         .PutByte(OptionFlags, 0x22)
@@ -75,7 +76,7 @@ TestFile BareSinglePlayerFilm()
 
 TestFile MacBinaryFilmWithMaskedNames()
 {
-    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::MacBinary, "Masked");
+    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::MacBinary, "Masked");
     film.PutAbsolute(2, "Masked")
         .PutByte(GameKind, 0)
         .PutByte(NetgameType, 0)
@@ -91,7 +92,7 @@ TestFile MacBinaryFilmWithMaskedNames()
 
 TestFile MacBinaryNonFilm()
 {
-    FilmBytesBuilder file(FilmEnvelope::MacBinary);
+    FilmBytesBuilder file(film::FilmEnvelope::MacBinary);
     file.PutAbsolute(2, "Notes").Put(0, "Some notes").Put(32, "TEXT").Put(60, "ttxt").PadFilmTo(300);
     return {file.Bytes(), NoLabels};
 }

@@ -1,31 +1,13 @@
-#include "app/framework/include/CFile.h"
-#include "tests/support/Scratch.h"
-
-#include "tests/support/NamedCase.h"
+#include "tests/base/CFileTestCases.h"
+#include "tests/support/HeldFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <functional>
-#include <sys/file.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-constexpr UINT kRead = CFile::modeRead | CFile::typeBinary | CFile::shareExclusive;
-constexpr UINT kCreate = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::shareExclusive;
-const std::string kFilmBytes = "\0film bytes that must survive"s;
-
-// The failure of an open that should fail; fails the test if it succeeds.
 CFileException FailedOpen(const std::string& path, UINT flags)
 {
     CFile file;
@@ -35,74 +17,54 @@ CFileException FailedOpen(const std::string& path, UINT flags)
     return error;
 }
 
+namespace {
+
+const std::string kFilmBytes = "\0film bytes that must survive"s;
+
 // ---- exclusive use
-
-struct SecondOpenCase : NamedCase {
-    const char* secondName; // under the folder; "film" is the open input
-    UINT flags;
-};
-
-class ExclusiveUseTest : public testing::TestWithParam<SecondOpenCase> {};
 
 TEST_P(ExclusiveUseTest, RefusesASecondOpenOfAnOpenFileAndLeavesItsBytes)
 {
     const SecondOpenCase& c = GetParam();
     ScratchFolder folder;
     WriteBytes(folder / "film", kFilmBytes);
-    fs::create_hard_link(folder / "film", folder / "hard-link");
-    fs::create_symlink(folder / "film", folder / "symlink");
+    if (c.makeLink)
+        c.makeLink(folder / "film", folder / c.secondName);
 
     CFile input;
-    ASSERT_TRUE(input.Open((folder / "film").c_str(), kRead));
+    ASSERT_TRUE(input.Open((folder / "film").string().c_str(), kRead));
     const std::string second = (folder / c.secondName).string();
     const CFileException error = FailedOpen(second, c.flags);
 
+    input.Close();  // Windows lets nobody read it while it is held
+
     EXPECT_EQ(error.m_cause, CFileException::sharingViolation) << c.what;
-    EXPECT_EQ(error.m_lOsError, EWOULDBLOCK) << c.what;
+    EXPECT_EQ(error.m_lOsError, kSharingViolationError) << c.what;
     EXPECT_EQ(error.m_strFileName, second.c_str()) << c.what;
     EXPECT_EQ(ReadBytes(folder / "film"), kFilmBytes) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExclusiveUseTest, testing::Values(
-    SecondOpenCase{"read again", "film", kRead},
-    SecondOpenCase{"output naming the input", "film", kCreate},
-    SecondOpenCase{"output through a hard link", "hard-link", kCreate},
-    SecondOpenCase{"output through a symlink", "symlink", kCreate},
-    SecondOpenCase{"read and write through a symlink", "symlink", CFile::modeReadWrite}), CaseName());
+    SecondOpenCase{"read again", "film", kRead, nullptr},
+    SecondOpenCase{"output naming the input", "film", kCreate, nullptr},
+    SecondOpenCase{"output through a hard link", "hard-link", kCreate,
+                   [](const fs::path& film, const fs::path& link) { fs::create_hard_link(film, link); }}), CaseName());
 
-TEST(CFileExclusiveUse, RefusesAFileLockedByAnotherProcess)
+TEST(CFileExclusiveUse, RefusesAFileAnotherHandleHolds)
 {
     ScratchFolder folder;
     const fs::path film = folder / "film";
     WriteBytes(film, kFilmBytes);
-
-    int locked[2], release[2];
-    ASSERT_EQ(pipe(locked), 0);
-    ASSERT_EQ(pipe(release), 0);
-    const pid_t holder = fork();
-    ASSERT_NE(holder, -1);
-    if (holder == 0) {
-        const int fd = open(film.c_str(), O_RDONLY);
-        char byte = fd != -1 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
-        if (write(locked[1], &byte, 1) != 1 || read(release[0], &byte, 1) < 0)
-            _exit(1);
-        _exit(0);
+    CFileException error;
+    {
+        const HeldFile held(film);
+        error = FailedOpen(film.string(), kCreate);
     }
-    char answer = 0;
-    ASSERT_EQ(read(locked[0], &answer, 1), 1);
-    ASSERT_EQ(answer, 'y');
-
-    const CFileException error = FailedOpen(film, kCreate);
-
-    ASSERT_EQ(write(release[1], "x", 1), 1);
-    waitpid(holder, nullptr, 0);
-    for (int fd : {locked[0], locked[1], release[0], release[1]})
-        close(fd);
     EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
+    EXPECT_EQ(error.m_lOsError, kSharingViolationError);
     EXPECT_EQ(ReadBytes(film), kFilmBytes);
-
-    CFile afterwards; // the lock went with the other process
-    EXPECT_TRUE(afterwards.Open(film.c_str(), kRead));
+    CFile afterwards;
+    EXPECT_TRUE(afterwards.Open(film.string().c_str(), kRead));
 }
 
 TEST(CFileExclusiveUse, CloseReopenAndDestructionReleaseTheLock)
@@ -110,36 +72,29 @@ TEST(CFileExclusiveUse, CloseReopenAndDestructionReleaseTheLock)
     ScratchFolder folder;
     WriteBytes(folder / "a", "a");
     WriteBytes(folder / "b", "b");
+    const std::string a = (folder / "a").string();
     CFile probe;
 
     CFile closed;
-    ASSERT_TRUE(closed.Open((folder / "a").c_str(), kRead));
+    ASSERT_TRUE(closed.Open(a.c_str(), kRead));
     closed.Close();
-    EXPECT_TRUE(probe.Open((folder / "a").c_str(), kRead));
+    EXPECT_TRUE(probe.Open(a.c_str(), kRead));
     probe.Close();
 
     CFile reopened;
-    ASSERT_TRUE(reopened.Open((folder / "a").c_str(), kRead));
-    ASSERT_TRUE(reopened.Open((folder / "b").c_str(), kRead));
-    EXPECT_TRUE(probe.Open((folder / "a").c_str(), kRead));
+    ASSERT_TRUE(reopened.Open(a.c_str(), kRead));
+    ASSERT_TRUE(reopened.Open((folder / "b").string().c_str(), kRead));
+    EXPECT_TRUE(probe.Open(a.c_str(), kRead));
     probe.Close();
 
     {
         CFile destroyed;
-        ASSERT_TRUE(destroyed.Open((folder / "a").c_str(), kRead));
+        ASSERT_TRUE(destroyed.Open(a.c_str(), kRead));
     }
-    EXPECT_TRUE(probe.Open((folder / "a").c_str(), kRead));
+    EXPECT_TRUE(probe.Open(a.c_str(), kRead));
 }
 
 // ---- open failures
-
-struct OpenFailureCase : NamedCase {
-    std::function<std::string(const ScratchFolder&)> path;
-    UINT flags;
-    int cause;
-};
-
-class OpenFailureTest : public testing::TestWithParam<OpenFailureCase> {};
 
 TEST_P(OpenFailureTest, ReturnsFalseWithTheCauseAndThePathAsGiven)
 {
@@ -153,58 +108,39 @@ TEST_P(OpenFailureTest, ReturnsFalseWithTheCauseAndThePathAsGiven)
     EXPECT_EQ(error.m_strFileName, path.c_str()) << c.what;
 }
 
-std::string Fifo(const ScratchFolder& folder)
-{
-    const fs::path fifo = folder / "fifo";
-    mkfifo(fifo.c_str(), 0600);
-    return fifo;
-}
-
 INSTANTIATE_TEST_SUITE_P(Cases, OpenFailureTest, testing::Values(
     OpenFailureCase{"missing file", [](auto& f) { return (f / "missing").string(); }, kRead,
                     CFileException::fileNotFound},
-    OpenFailureCase{"output in a missing folder", [](auto& f) { return (f / "no/out").string(); }, kCreate,
+    OpenFailureCase{"output in a missing folder", [](auto& f) { return (f / "no" / "out").string(); }, kCreate,
                     CFileException::badPath},
-    OpenFailureCase{"a file taken for a folder", [](auto& f) { WriteBytes(f / "file", "x"); return (f / "file/out").string(); },
+    OpenFailureCase{"a file taken for a folder",
+                    [](auto& f) { WriteBytes(f / "file", "x"); return (f / "file" / "out").string(); },
                     kCreate, CFileException::badPath},
     OpenFailureCase{"empty name", [](auto&) { return std::string(); }, kCreate, CFileException::badPath},
     OpenFailureCase{"directory to read", [](auto& f) { return f.Path().string(); }, kRead,
                     CFileException::accessDenied},
     OpenFailureCase{"directory to write", [](auto& f) { return f.Path().string(); }, kCreate,
-                    CFileException::accessDenied},
-    OpenFailureCase{"FIFO to read", Fifo, kRead, CFileException::accessDenied},
-    OpenFailureCase{"FIFO to write, nobody reading", Fifo, kCreate, CFileException::accessDenied},
-    OpenFailureCase{"endless device", [](auto&) { return std::string("/dev/zero"); }, kRead,
-                    CFileException::accessDenied},
-    OpenFailureCase{"device as output", [](auto&) { return std::string("/dev/null"); }, kCreate,
                     CFileException::accessDenied}), CaseName());
 
 TEST(CFileOpen, OpenWithoutAnErrorRecordJustReturnsFalse)
 {
-    CFile file;
-    EXPECT_FALSE(file.Open("/nonexistent/film", kRead));
-}
-
-TEST(CFileOpen, CreateForWritingThrowsTheOpenFailure)
-{
     ScratchFolder folder;
     CFile file;
+    EXPECT_FALSE(file.Open((folder / "nonexistent" / "film").string().c_str(), kRead));
+}
+
+TEST(CFileOpen, OpenOrThrowRaisesTheOpenFailure)
+{
+    ScratchFolder folder;
+    const std::string path = (folder / "no" / "out").string();
+    CFile file;
     try {
-        file.CreateForWriting((folder / "no/out").string());
+        file.OpenOrThrow(path.c_str(), kCreate);
         FAIL() << "created a file in a missing folder";
     } catch (const CFileException& error) {
         EXPECT_EQ(error.m_cause, CFileException::badPath);
-        EXPECT_EQ(error.m_strFileName, (folder / "no/out").c_str());
+        EXPECT_EQ(error.m_strFileName, path.c_str());
     }
-}
-
-TEST(CFileOpen, KeepsItsDescriptorFromStartedPrograms)
-{
-    ScratchFolder folder;
-    WriteBytes(folder / "film", "x");
-    CFile file;
-    ASSERT_TRUE(file.Open((folder / "film").c_str(), kRead));
-    EXPECT_TRUE(fcntl(file.m_hFile, F_GETFD) & FD_CLOEXEC);
 }
 
 TEST(CFileOpen, ReportsTheFullPathOfARelativeName)
@@ -215,7 +151,7 @@ TEST(CFileOpen, ReportsTheFullPathOfARelativeName)
     ScopedCurrentDirectory inFolder(folder.Path());
     CFile file;
     ASSERT_TRUE(file.Open("./sub/../film", kRead));
-    EXPECT_EQ(file.GetFilePath(), (folder / "film").c_str());
+    EXPECT_EQ(file.GetFilePath(), (folder / "film").string().c_str());
     file.Close();
     EXPECT_TRUE(file.GetFilePath().IsEmpty());
 }
@@ -227,7 +163,7 @@ TEST(CFileData, ReadGivesWhatItGotThenZeroAtTheEnd)
     ScratchFolder folder;
     WriteBytes(folder / "film", "12345");
     CFile file;
-    ASSERT_TRUE(file.Open((folder / "film").c_str(), kRead));
+    ASSERT_TRUE(file.Open((folder / "film").string().c_str(), kRead));
     char buffer[3];
     EXPECT_EQ(file.Read(buffer, 3), 3u);
     EXPECT_EQ(std::string(buffer, 3), "123");
@@ -241,7 +177,7 @@ TEST(CFileData, CreateEmptiesAnExistingFileItHasLocked)
     ScratchFolder folder;
     WriteBytes(folder / "out", "a much longer earlier content");
     CFile file;
-    file.CreateForWriting((folder / "out").string());
+    file.OpenOrThrow((folder / "out").string().c_str(), kCreate);
     file.Write("new", 3);
     file.Close();
     EXPECT_EQ(ReadBytes(folder / "out"), "new");
@@ -252,7 +188,7 @@ TEST(CFileData, SeeksFromEachOrigin)
     ScratchFolder folder;
     WriteBytes(folder / "film", "0123456789");
     CFile file;
-    ASSERT_TRUE(file.Open((folder / "film").c_str(), kRead));
+    ASSERT_TRUE(file.Open((folder / "film").string().c_str(), kRead));
     char byte;
 
     EXPECT_EQ(file.Seek(4, CFile::begin), 4u);
@@ -262,10 +198,10 @@ TEST(CFileData, SeeksFromEachOrigin)
     EXPECT_EQ(file.Seek(-1, CFile::end), 9u);
     file.Read(&byte, 1);
     EXPECT_EQ(byte, '9');
-    file.SeekFromStart(128); // past the end is not an error
+    file.Seek(128, CFile::begin); // past the end is not an error
     EXPECT_EQ(file.Read(&byte, 1), 0u);
-    file.SeekFromStart(1);
-    file.SeekFromCurrent(2);
+    file.Seek(1, CFile::begin);
+    file.Seek(2, CFile::current);
     file.Read(&byte, 1);
     EXPECT_EQ(byte, '3');
 }
@@ -275,7 +211,7 @@ TEST(CFileData, SeekBeforeTheStartIsABadSeekNamingNoFile)
     ScratchFolder folder;
     WriteBytes(folder / "film", "0123");
     CFile file;
-    ASSERT_TRUE(file.Open((folder / "film").c_str(), kRead));
+    ASSERT_TRUE(file.Open((folder / "film").string().c_str(), kRead));
     try {
         file.Seek(-1, CFile::begin);
         FAIL() << "seeked before the start";
@@ -290,54 +226,16 @@ TEST(CFileData, WritingToAFileOpenForReadingIsDeniedAndNamesIt)
     ScratchFolder folder;
     WriteBytes(folder / "film", "0123");
     CFile file;
-    ASSERT_TRUE(file.Open((folder / "film").c_str(), kRead));
+    ASSERT_TRUE(file.Open((folder / "film").string().c_str(), kRead));
     try {
         file.Write("x", 1);
         FAIL() << "wrote to a file open for reading";
     } catch (const CFileException& error) {
         EXPECT_EQ(error.m_cause, CFileException::accessDenied);
-        EXPECT_EQ(error.m_strFileName, (folder / "film").c_str());
+        EXPECT_EQ(error.m_strFileName, (folder / "film").string().c_str());
     }
+    file.Close();
     EXPECT_EQ(ReadBytes(folder / "film"), "0123");
-}
-
-// Holds the file-size limit low, the way a full disk would stop a write, and restores it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit low = m_saved;
-        low.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &low);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_savedHandler)(int);
-};
-
-TEST(CFileData, AWriteThatCannotPlaceEverythingIsDiskFullWithTheFullPath)
-{
-    ScratchFolder folder;
-    ScopedCurrentDirectory inFolder(folder.Path());
-    CFile file;
-    file.CreateForWriting("out");
-    const std::vector<char> block(4096, 'x');
-    FileSizeLimit limit(1000);
-    try {
-        file.Write(block.data(), block.size());
-        FAIL() << "wrote past the limit";
-    } catch (const CFileException& error) {
-        EXPECT_EQ(error.m_cause, CFileException::diskFull);
-        EXPECT_EQ(error.m_strFileName, (folder / "out").c_str());
-    }
 }
 
 struct ClosedOperationCase : NamedCase {
@@ -361,8 +259,7 @@ TEST_P(ClosedFileTest, OperationsOnAClosedFileThrowInvalidFileNamingNoFile)
 INSTANTIATE_TEST_SUITE_P(Cases, ClosedFileTest, testing::Values(
     ClosedOperationCase{"Read", [](CFile& f) { char b; f.Read(&b, 1); }},
     ClosedOperationCase{"Write", [](CFile& f) { f.Write("x", 1); }},
-    ClosedOperationCase{"Seek", [](CFile& f) { f.Seek(0, CFile::begin); }},
-    ClosedOperationCase{"SeekFromStart", [](CFile& f) { f.SeekFromStart(128); }}), CaseName());
+    ClosedOperationCase{"Seek", [](CFile& f) { f.Seek(0, CFile::begin); }}), CaseName());
 
 TEST(CFileClose, ClosingAClosedFileDoesNothing)
 {
@@ -370,29 +267,6 @@ TEST(CFileClose, ClosingAClosedFileDoesNothing)
     EXPECT_NO_THROW(file.Close());
     EXPECT_NO_THROW(file.Close());
     EXPECT_EQ(file.m_hFile, CFile::hFileNull);
-}
-
-// ---- causes
-
-struct OsErrorCase {
-    int osError;
-    int cause;
-};
-
-TEST(CFileException, MapsSystemErrorsToCauses)
-{
-    const OsErrorCase cases[] = {
-        {ENOENT, CFileException::fileNotFound},     {ENOTDIR, CFileException::badPath},
-        {ENAMETOOLONG, CFileException::badPath},    {ELOOP, CFileException::badPath},
-        {EACCES, CFileException::accessDenied},     {EPERM, CFileException::accessDenied},
-        {EROFS, CFileException::accessDenied},      {EISDIR, CFileException::accessDenied},
-        {EWOULDBLOCK, CFileException::sharingViolation}, {ENOSPC, CFileException::diskFull},
-        {EDQUOT, CFileException::diskFull},         {EMFILE, CFileException::tooManyOpenFiles},
-        {ENFILE, CFileException::tooManyOpenFiles}, {EIO, CFileException::hardIO},
-        {EXDEV, CFileException::genericException},
-    };
-    for (const OsErrorCase& c : cases)
-        EXPECT_EQ(CFileException::OsErrorToException(c.osError), c.cause) << "errno " << c.osError;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/framework/include/Registry.h"
 #include "app/framework/testing/RegistryTesting.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

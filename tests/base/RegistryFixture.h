@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/framework/include/Registry.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "tests/support/NamedCase.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "app/framework/include/Shell.h"
 
 #include <gtest/gtest.h>

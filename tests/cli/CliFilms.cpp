@@ -2,10 +2,10 @@
 
 #include "tests/support/FilmBytesBuilder.h"
 
-std::string NetgameFilm(FilmEnvelope envelope)
+std::string NetgameFilm(film::FilmEnvelope envelope)
 {
     FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(envelope, "Crossing");
-    if (envelope == FilmEnvelope::MacBinary)
+    if (envelope == film::FilmEnvelope::MacBinary)
         film.PutAbsolute(2, "Crossing.mac");
     film.PutByte(101, 0)      // a netgame
         .PutByte(103, 5)      // Capture the Flag

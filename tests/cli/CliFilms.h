@@ -8,7 +8,7 @@
 
 // A netgame film "Crossing" on Crow's Bridge, Capture the Flag, Heroic, teams and veterans on, players
 // Alice and Bob; a MacBinary one records the name "Crossing.mac" in its envelope.
-std::string NetgameFilm(FilmEnvelope envelope);
+std::string NetgameFilm(film::FilmEnvelope envelope);
 
 // A MacBinary-wrapped file whose film data (after byte 128) is filmDataLength bytes of a pattern in which
 // a byte lost, added or moved shows. It is not a film, which conversion does not ask.

@@ -6,6 +6,7 @@
 
 #include "tests/cli/CliFilms.h"
 #include "tests/cli/CliRun.h"
+#include "tests/cli/ConvertRefusal.h"
 #include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
@@ -69,16 +70,6 @@ TEST(Convert, CountsOnlyTheOutputsOwnNameAgainstTheLimitOf31)
     EXPECT_FALSE(fs::exists(folder.Path() / (longFolder + name31 + "x")));
 }
 
-struct Refusal {
-    const char* what;
-    std::string inputBytes;
-    // Prepares the folder (which holds the input as "Game.mac") and returns the convert arguments.
-    std::function<std::vector<std::string>(const ScratchFolder&)> arrange;
-    std::string expectedError;
-    const char* existingOutput;  // relative to the folder, or nullptr when there is none
-    std::string existingOutputBytes;
-};
-
 std::set<std::string> FileNamesIn(const fs::path& folder)
 {
     std::set<std::string> names;
@@ -86,8 +77,6 @@ std::set<std::string> FileNamesIn(const fs::path& folder)
         names.insert(entry.path().filename().string());
     return names;
 }
-
-class ConvertRefuses : public testing::TestWithParam<Refusal> {};
 
 TEST_P(ConvertRefuses, AndLeavesInputAndOutputAsTheyWere)
 {
@@ -134,19 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     fs::create_hard_link(folder.Path() / "Game.mac", folder.Path() / "link");
                     return std::vector<std::string>{"convert", "Game.mac", "-o", "link", "--force"};
                 },
-                "Game.mac: link is the input file itself; it is never overwritten.\n", "link", Wrapped},
-        Refusal{"a symbolic link to the input as output", Wrapped,
-                [](const ScratchFolder& folder) {
-                    fs::create_symlink("Game.mac", folder.Path() / "symlink");
-                    return std::vector<std::string>{"convert", "--force", "Game.mac", "-o", "symlink"};
-                },
-                "Game.mac: symlink is the input file itself; it is never overwritten.\n", "symlink", Wrapped}),
-    [](const testing::TestParamInfo<Refusal>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.what))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+                "Game.mac: link is the input file itself; it is never overwritten.\n", "link", Wrapped}),
+    RefusalName());
 
 TEST(Convert, ReplacesAnExistingOutputWithForce)
 {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <nlohmann/json.hpp>
 
 #include "tests/cli/CliFilms.h"
 #include "tests/cli/CliRun.h"
+#include "tests/support/BlockingNonFile.h"
+#include "tests/support/HeldFile.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/FilmBytesBuilder.h"
 
@@ -37,7 +37,7 @@ std::vector<nlohmann::ordered_json> JsonLines(const std::string& out)
 TEST(Info, ShowsAFilmUnderTheDialogsCaptions)
 {
     ScratchFolder folder;
-    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
 
     const CliResult result = RunCli({"info", "Crossing.mac"}, folder.Path());
 
@@ -61,7 +61,7 @@ TEST(Info, AddsANoteWhenAPlayerNameWasMasked)
 {
     ScratchFolder folder;
     const std::string film =
-        FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "Duel").PutByte(141, 1).Put(172, "Ren\xE9").Bytes();
+        FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "Duel").PutByte(141, 1).Put(172, "Ren\xE9").Bytes();
     WriteBytes(folder / "duel", film);
 
     const CliResult result = RunCli({"info", "duel"}, folder.Path());
@@ -77,7 +77,7 @@ TEST(Info, AddsANoteWhenAPlayerNameWasMasked)
 TEST(Info, ShowsControlCharactersInFilmTextsAsReplacementCharacters)
 {
     ScratchFolder folder;
-    const std::string film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "X\x1B]0;owned\x07\nMap: Fake").Bytes();
+    const std::string film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "X\x1B]0;owned\x07\nMap: Fake").Bytes();
     WriteBytes(folder / "trap", film);
 
     const CliResult result = RunCli({"info", "trap"}, folder.Path());
@@ -90,13 +90,28 @@ TEST(Info, ShowsControlCharactersInFilmTextsAsReplacementCharacters)
 TEST(Info, ReportsAnUnreadableFileAndGoesOn)
 {
     ScratchFolder folder;
-    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
 
     const CliResult result = RunCli({"info", "missing.mac", "Crossing.mac"}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, CrossingAsText);
     EXPECT_EQ(result.err, "missing.mac: missing.mac was not found.\n");
+}
+
+// The file is opened for exclusive use: while another program holds it, it is not read.
+TEST(Info, RefusesAFilmAnotherProgramHoldsAsASharingViolation)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
+    WriteBytes(folder / "Held.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
+    const HeldFile held(folder / "Held.mac");
+
+    const CliResult result = RunCli({"info", "Held.mac", "Crossing.mac"}, folder.Path());
+
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, CrossingAsText);
+    EXPECT_EQ(result.err, "Held.mac: A sharing violation occurred while accessing Held.mac.\n");
 }
 
 // Whatever a user points it at: nothing to decode, a header cut short, or something that is no file and
@@ -106,10 +121,10 @@ TEST(Info, ReadsAnyFileWithoutHangingAndRefusesWhatIsNoFile)
     ScratchFolder folder;
     WriteBytes(folder / "empty", "");
     WriteBytes(folder / "zero", std::string(1, '\0'));
-    WriteBytes(folder / "cut", NetgameFilm(FilmEnvelope::MacBinary).substr(0, 300 + 108 + 1));
-    ASSERT_EQ(::mkfifo((folder.Path() / "fifo").c_str(), 0600), 0);
+    WriteBytes(folder / "cut", NetgameFilm(film::FilmEnvelope::MacBinary).substr(0, 300 + 108 + 1));
+    const std::string noFile = MakeBlockingNonFile(folder.Path());
 
-    const CliResult result = RunCli({"info", "--json", "empty", "zero", "cut", "fifo", "."}, folder.Path());
+    const CliResult result = RunCli({"info", "--json", "empty", "zero", "cut", noFile, "."}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 2);
     const auto objects = JsonLines(result.out);
@@ -126,8 +141,8 @@ TEST(Info, ReadsAnyFileWithoutHangingAndRefusesWhatIsNoFile)
 TEST(InfoJson, GivesOneObjectPerFileWithExactlyTheAgreedKeys)
 {
     ScratchFolder folder;
-    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
-    WriteBytes(folder / "Crossing", NetgameFilm(FilmEnvelope::Bare));
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
+    WriteBytes(folder / "Crossing", NetgameFilm(film::FilmEnvelope::Bare));
 
     const CliResult result = RunCli({"info", "--json", "Crossing.mac", "Crossing"}, folder.Path());
 
@@ -173,7 +188,7 @@ TEST(InfoJson, GivesEmptyTextsForANonFilm)
 TEST(InfoJson, ConvertsEightBitTextsAndEscapesWhatJsonNeeds)
 {
     ScratchFolder folder;
-    const std::string film = FilmBytesBuilder::RecordedFilm(FilmEnvelope::Bare, "Caf\xE9 \"1\\2\"\n")
+    const std::string film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "Caf\xE9 \"1\\2\"\n")
                                  .PutByte(141, 1)
                                  .Put(172, "Zo\xEB")
                                  .Bytes();
@@ -192,7 +207,7 @@ TEST(InfoJson, ConvertsEightBitTextsAndEscapesWhatJsonNeeds)
 TEST(InfoJson, GivesAnErrorObjectForAFileThatCannotBeReadAndGoesOn)
 {
     ScratchFolder folder;
-    WriteBytes(folder / "Crossing.mac", NetgameFilm(FilmEnvelope::MacBinary));
+    WriteBytes(folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
     std::filesystem::create_directory(folder.Path() / "folder.mac");
 
     const CliResult result = RunCli({"info", "--json", "missing.mac", "folder.mac", "Crossing.mac"}, folder.Path());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "res/ReelwrightVersion.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/Scratch.h"
 
@@ -50,6 +51,17 @@ TEST(Usage, HelpIsPrintedOnStandardOutput)
         const CliResult result = RunCli(arguments, folder.Path());
         EXPECT_EQ(result.exitStatus, 0);
         EXPECT_EQ(result.out.rfind("Usage: reelwright-cli info [--json] FILE...\n", 0), 0u) << result.out;
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST(Usage, VersionIsTheBuildsVersionWhereverItStands)
+{
+    ScratchFolder folder;
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{"--version"}, {"info", "--version", "x"}}) {
+        const CliResult result = RunCli(arguments, folder.Path());
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.out, std::string("reelwright-cli ") + REELWRIGHT_VERSION + "\n");
         EXPECT_EQ(result.err, "");
     }
 }

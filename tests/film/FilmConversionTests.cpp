@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "film/FilmConversion.h"
-#include "film/MemoryFilmFile.h"
+#include "film/memory/MemoryConversionOutput.h"
+#include "film/memory/MemoryFileError.h"
+#include "film/memory/MemoryFilmInput.h"
+
+using namespace film;
 
 namespace {
 
@@ -33,14 +37,14 @@ class ConvertBlocksTest : public testing::TestWithParam<BlockCase> {};
 TEST_P(ConvertBlocksTest, CopiesEverythingAfterTheEnvelopeInWholeBlocks)
 {
     const std::string input = PatternBytes(GetParam().InputLength);
-    MemoryFilmFile in(input);
-    MemoryFilmFile out;
+    MemoryFilmInput in(input);
+    MemoryConversionOutput out;
 
     EXPECT_EQ(ConvertFilm(in, FilmEnvelope::MacBinary, "Game-f", out), ConversionResult::Converted);
 
     EXPECT_EQ(out.WriteLengths(), GetParam().ExpectedWrites);
     EXPECT_EQ(out.Bytes(), input.size() > 128 ? input.substr(128) : "");
-    EXPECT_EQ(out.CreatedPath(), "Game-f");
+    EXPECT_EQ(out.CreatedName(), "Game-f");
     EXPECT_FALSE(in.IsOpen());
     EXPECT_FALSE(out.IsOpen());
 }
@@ -54,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertBlocksTest,
 TEST(ConvertFilmTest, KeepsCopyingAfterAShortRead)
 {
     const std::string input = PatternBytes(128 + 2500);
-    MemoryFilmFile in(input);
+    MemoryFilmInput in(input);
     in.LimitReadLength(700);
-    MemoryFilmFile out;
+    MemoryConversionOutput out;
 
     ConvertFilm(in, FilmEnvelope::MacBinary, "Game-f", out);
 
@@ -66,9 +70,9 @@ TEST(ConvertFilmTest, KeepsCopyingAfterAShortRead)
 TEST(ConvertFilmTest, StartsAtByte128WhereverTheInputStands)
 {
     const std::string input = PatternBytes(128 + 300);
-    MemoryFilmFile in(input);
+    MemoryFilmInput in(input);
     in.SeekFromStart(350);
-    MemoryFilmFile out;
+    MemoryConversionOutput out;
 
     ConvertFilm(in, FilmEnvelope::MacBinary, "Game-f", out);
 
@@ -87,17 +91,17 @@ class ConvertRefusalTest : public testing::TestWithParam<RefusalCase> {};
 // A leftover output from a failed conversion stays as it is too: a refusal touches no file.
 TEST_P(ConvertRefusalTest, RefusesWithoutTouchingEitherFile)
 {
-    MemoryFilmFile in(PatternBytes(2000));
+    MemoryFilmInput in(PatternBytes(2000));
     in.SeekFromStart(57);
-    MemoryFilmFile out;
-    out.CreateForWriting("left over");
+    MemoryConversionOutput out;
+    out.Create("left over");
 
     EXPECT_EQ(ConvertFilm(in, GetParam().Envelope, GetParam().OutputName, out), GetParam().Expected);
 
     EXPECT_TRUE(in.IsOpen());
     EXPECT_EQ(in.Position(), 57u);
     EXPECT_TRUE(out.IsOpen());
-    EXPECT_EQ(out.CreatedPath(), "left over");
+    EXPECT_EQ(out.CreatedName(), "left over");
 }
 
 constexpr auto Mac = FilmEnvelope::MacBinary;
@@ -118,34 +122,34 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConvertFilmTest, AcceptsNamesUpTo31BytesAsTyped)
 {
     for (const std::string& name : {std::string(31, 'n'), " " + std::string(29, 'n') + " ", std::string()}) {
-        MemoryFilmFile in(PatternBytes(200));
-        MemoryFilmFile out;
+        MemoryFilmInput in(PatternBytes(200));
+        MemoryConversionOutput out;
 
         EXPECT_EQ(ConvertFilm(in, Mac, name, out), ConversionResult::Converted);
-        EXPECT_EQ(out.CreatedPath(), name);
+        EXPECT_EQ(out.CreatedName(), name);
     }
 }
 
 TEST(ConvertFilmTest, ClosedInputFailsBeforeAnyOutputExistsAndLeftoverOutputIsClosed)
 {
-    MemoryFilmFile in(PatternBytes(200));
+    MemoryFilmInput in(PatternBytes(200));
     in.Close();
-    MemoryFilmFile out;
-    out.CreateForWriting("left over");
+    MemoryConversionOutput out;
+    out.Create("left over");
 
-    EXPECT_THROW(ConvertFilm(in, Mac, "Game-f", out), MemoryFilmFileError);
+    EXPECT_THROW(ConvertFilm(in, Mac, "Game-f", out), MemoryFileError);
 
     EXPECT_FALSE(out.IsOpen());
-    EXPECT_EQ(out.CreatedPath(), "left over");
+    EXPECT_EQ(out.CreatedName(), "left over");
 }
 
 TEST(ConvertFilmTest, FailedCreationLeavesInputOpen)
 {
-    MemoryFilmFile in(PatternBytes(200));
-    MemoryFilmFile out;
-    out.FailAfter(MemoryFilmFile::Operation::Create, 0);
+    MemoryFilmInput in(PatternBytes(200));
+    MemoryConversionOutput out;
+    out.FailAfter(MemoryConversionOutput::Operation::Create, 0);
 
-    EXPECT_THROW(ConvertFilm(in, Mac, "Game-f", out), MemoryFilmFileError);
+    EXPECT_THROW(ConvertFilm(in, Mac, "Game-f", out), MemoryFileError);
 
     EXPECT_TRUE(in.IsOpen());
     EXPECT_FALSE(out.IsOpen());
@@ -163,14 +167,14 @@ class ConvertCopyFailureTest : public testing::TestWithParam<CopyFailureCase> {}
 TEST_P(ConvertCopyFailureTest, LeavesBothFilesOpenWithWhatWasCopied)
 {
     const std::string input = PatternBytes(128 + 3000);
-    MemoryFilmFile in(input);
-    MemoryFilmFile out;
+    MemoryFilmInput in(input);
+    MemoryConversionOutput out;
     if (GetParam().FailRead)
-        in.FailAfter(MemoryFilmFile::Operation::Read, GetParam().SuccessfulCalls);
+        in.FailAfter(MemoryFilmInput::Operation::Read, GetParam().SuccessfulCalls);
     else
-        out.FailAfter(MemoryFilmFile::Operation::Write, GetParam().SuccessfulCalls);
+        out.FailAfter(MemoryConversionOutput::Operation::Write, GetParam().SuccessfulCalls);
 
-    EXPECT_THROW(ConvertFilm(in, Mac, "Game-f", out), MemoryFilmFileError);
+    EXPECT_THROW(ConvertFilm(in, Mac, "Game-f", out), MemoryFileError);
 
     EXPECT_TRUE(in.IsOpen());
     EXPECT_TRUE(out.IsOpen());

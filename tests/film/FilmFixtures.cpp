@@ -1,5 +1,7 @@
 #include "tests/film/FilmFixtures.h"
 
+using namespace film;
+
 namespace {
 
 constexpr std::uint64_t FirstRecord = 172;

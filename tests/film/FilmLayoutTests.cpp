@@ -3,7 +3,10 @@
 #include <string>
 
 #include "film/FilmLayout.h"
-#include "film/MemoryFilmFile.h"
+#include "film/memory/MemoryFilmInput.h"
+#include "film/memory/MemoryFileError.h"
+
+using namespace film;
 
 using namespace std::string_literals;
 
@@ -19,8 +22,8 @@ class ClassifyEnvelopeTest : public testing::TestWithParam<EnvelopeCase> {};
 
 TEST_P(ClassifyEnvelopeTest, DecidesByByteZeroAlone)
 {
-    MemoryFilmFile stream(GetParam().Bytes);
-    stream.FailAfter(MemoryFilmFile::Operation::Seek, 0);  // byte 0 is read where the stream stands
+    MemoryFilmInput stream(GetParam().Bytes);
+    stream.FailAfter(MemoryFilmInput::Operation::Seek, 0);  // byte 0 is read where the stream stands
 
     EXPECT_EQ(ClassifyEnvelope(stream), GetParam().Expected);
 }

@@ -6,6 +6,8 @@
 
 #include "film/GameCatalogues.h"
 
+using namespace film;
+
 using namespace std::string_literals;
 
 namespace {

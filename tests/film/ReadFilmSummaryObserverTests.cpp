@@ -7,7 +7,10 @@
 #include "tests/film/FilmFixtures.h"
 #include "tests/film/SummaryRecording.h"
 #include "film/FilmSummary.h"
-#include "film/MemoryFilmFile.h"
+#include "film/memory/MemoryFilmInput.h"
+#include "film/memory/MemoryFileError.h"
+
+using namespace film;
 
 namespace {
 
@@ -23,7 +26,7 @@ class ReportingOrderTest : public testing::TestWithParam<ReportingCase> {};
 
 TEST_P(ReportingOrderTest, ReportsEachTextAsItIsSet)
 {
-    MemoryFilmFile stream(GetParam().Bytes);
+    MemoryFilmInput stream(GetParam().Bytes);
     FilmSummary summary;
     RecordingObserver observer;
 
@@ -59,19 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
 // Notes where the stream stands when the envelope is reported.
 class EnvelopePositionObserver : public FilmSummaryObserver {
 public:
-    explicit EnvelopePositionObserver(const MemoryFilmFile& stream) : m_stream(stream) {}
+    explicit EnvelopePositionObserver(const MemoryFilmInput& stream) : m_stream(stream) {}
     void OnEnvelopeKnown(FilmEnvelope) override { Position = m_stream.Position(); }
 
     std::uint64_t Position = 0;
 
 private:
-    const MemoryFilmFile& m_stream;
+    const MemoryFilmInput& m_stream;
 };
 
 TEST(ReadFilmSummaryTest, ReportsTheEnvelopeRightAfterReadingCreatorThenTypeTag)
 {
     for (const auto& [envelope, typeTagEnd] : {std::pair{FilmEnvelope::Bare, 36}, std::pair{FilmEnvelope::MacBinary, 164}}) {
-        MemoryFilmFile stream(NetgameFilm(envelope, 1, {"Alice"}).Bytes());
+        MemoryFilmInput stream(NetgameFilm(envelope, 1, {"Alice"}).Bytes());
         FilmSummary summary;
         EnvelopePositionObserver observer(stream);
 
@@ -83,7 +86,7 @@ TEST(ReadFilmSummaryTest, ReportsTheEnvelopeRightAfterReadingCreatorThenTypeTag)
 
 struct FailureCase {
     const char* Label;
-    MemoryFilmFile::Operation Failing;
+    MemoryFilmInput::Operation Failing;
     std::size_t SuccessfulCalls;
     bool EnvelopeReported;
     std::vector<SummaryText> TextsSet;
@@ -96,14 +99,14 @@ class FailureTest : public testing::TestWithParam<FailureCase> {};
 // with one more to skip the rest of every netgame record.
 TEST_P(FailureTest, KeepsTheTextsSetBeforeTheFailureAndNoOthers)
 {
-    MemoryFilmFile stream(NetgameFilm(FilmEnvelope::MacBinary, 2, {"Alice", "Bob"}).Bytes());
+    MemoryFilmInput stream(NetgameFilm(FilmEnvelope::MacBinary, 2, {"Alice", "Bob"}).Bytes());
     stream.FailAfter(GetParam().Failing, GetParam().SuccessfulCalls);
     FilmSummary summary;
     for (SummaryText which : AllSummaryTexts)
         summary.Text(which) = "from the previous file";
     RecordingObserver observer;
 
-    EXPECT_THROW(ReadFilmSummary(stream, summary, &observer), MemoryFilmFileError);
+    EXPECT_THROW(ReadFilmSummary(stream, summary, &observer), MemoryFileError);
 
     Events expectedEvents;
     if (GetParam().EnvelopeReported)
@@ -121,7 +124,7 @@ TEST_P(FailureTest, KeepsTheTextsSetBeforeTheFailureAndNoOthers)
     EXPECT_EQ(setInSummary, expectedSet);
 }
 
-using Op = MemoryFilmFile::Operation;
+using Op = MemoryFilmInput::Operation;
 using T = SummaryText;
 const std::vector<T> UpToFlags = {T::Name, T::MacBinaryName, T::Players, T::Veterans, T::Teams};
 const std::vector<T> UpToNames = {T::Name, T::MacBinaryName, T::Players, T::Veterans, T::Teams, T::PlayerNames};

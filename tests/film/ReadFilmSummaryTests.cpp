@@ -7,7 +7,10 @@
 #include "tests/film/FilmFixtures.h"
 #include "tests/film/SummaryRecording.h"
 #include "film/FilmSummary.h"
-#include "film/MemoryFilmFile.h"
+#include "film/memory/MemoryFilmInput.h"
+#include "film/memory/MemoryFileError.h"
+
+using namespace film;
 
 using namespace std::string_literals;
 
@@ -17,7 +20,7 @@ using Texts = std::vector<std::pair<SummaryText, std::string>>;
 
 FilmSummary Decode(const std::string& bytes)
 {
-    MemoryFilmFile stream(bytes);
+    MemoryFilmInput stream(bytes);
     FilmSummary summary;
     ReadFilmSummary(stream, summary);
     return summary;

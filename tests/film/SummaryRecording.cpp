@@ -1,5 +1,7 @@
 #include "tests/film/SummaryRecording.h"
 
+using namespace film;
+
 const char* SummaryTextName(SummaryText which)
 {
     switch (which) {

@@ -7,19 +7,19 @@
 #include "film/FilmSummary.h"
 
 // The nine texts in label order.
-inline constexpr std::array<SummaryText, 9> AllSummaryTexts = {
-    SummaryText::Name,       SummaryText::MacBinaryName, SummaryText::Map,
-    SummaryText::NetgameType, SummaryText::Players,      SummaryText::Difficulty,
-    SummaryText::Teams,      SummaryText::Veterans,      SummaryText::PlayerNames,
+inline constexpr std::array<film::SummaryText, 9> AllSummaryTexts = {
+    film::SummaryText::Name,       film::SummaryText::MacBinaryName, film::SummaryText::Map,
+    film::SummaryText::NetgameType, film::SummaryText::Players,      film::SummaryText::Difficulty,
+    film::SummaryText::Teams,      film::SummaryText::Veterans,      film::SummaryText::PlayerNames,
 };
 
-const char* SummaryTextName(SummaryText which);
+const char* SummaryTextName(film::SummaryText which);
 
 // Writes down what the decoder reports, as "Envelope MacBinary" and "Players=2".
-class RecordingObserver : public FilmSummaryObserver {
+class RecordingObserver : public film::FilmSummaryObserver {
 public:
-    void OnEnvelopeKnown(FilmEnvelope envelope) override;
-    void OnTextSet(SummaryText which, const std::string& text) override;
+    void OnEnvelopeKnown(film::FilmEnvelope envelope) override;
+    void OnTextSet(film::SummaryText which, const std::string& text) override;
 
     std::vector<std::string> Events;
 };

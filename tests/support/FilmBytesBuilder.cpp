@@ -5,12 +5,12 @@ namespace {
 constexpr std::uint64_t EnvelopeLength = 128;
 }  // namespace
 
-FilmBytesBuilder::FilmBytesBuilder(FilmEnvelope envelope)
-    : m_dataOffset(envelope == FilmEnvelope::MacBinary ? EnvelopeLength : 0), m_bytes(m_dataOffset, '\0')
+FilmBytesBuilder::FilmBytesBuilder(film::FilmEnvelope envelope)
+    : m_dataOffset(envelope == film::FilmEnvelope::MacBinary ? EnvelopeLength : 0), m_bytes(m_dataOffset, '\0')
 {
 }
 
-FilmBytesBuilder FilmBytesBuilder::RecordedFilm(FilmEnvelope envelope, std::string_view filmName)
+FilmBytesBuilder FilmBytesBuilder::RecordedFilm(film::FilmEnvelope envelope, std::string_view filmName)
 {
     FilmBytesBuilder film(envelope);
     film.Put(0, filmName).Put(32, "reco").Put(60, "myth");

@@ -11,10 +11,10 @@
 // after the last byte put (a MacBinary file is at least its envelope).
 class FilmBytesBuilder {
 public:
-    explicit FilmBytesBuilder(FilmEnvelope envelope);
+    explicit FilmBytesBuilder(film::FilmEnvelope envelope);
 
     // A recorded film: type tag "reco", creator tag "myth" and the given film name.
-    static FilmBytesBuilder RecordedFilm(FilmEnvelope envelope, std::string_view filmName);
+    static FilmBytesBuilder RecordedFilm(film::FilmEnvelope envelope, std::string_view filmName);
 
     FilmBytesBuilder& Put(std::uint64_t filmOffset, std::string_view bytes);
     FilmBytesBuilder& PutByte(std::uint64_t filmOffset, std::uint8_t value);

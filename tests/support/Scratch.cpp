@@ -1,17 +1,26 @@
 #include "tests/support/Scratch.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
+#include <string>
 
 ScratchFolder::ScratchFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "reelwright-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a scratch folder");
-    // Resolved, so tests can compare it with the full paths the program reports.
-    m_path = std::filesystem::canonical(pattern);
+    // A name nobody has taken: create_directory says false for one that exists.
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path candidate =
+            std::filesystem::temp_directory_path() / ("reelwright-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            // Resolved, so tests can compare it with the full paths the program reports.
+            m_path = std::filesystem::canonical(candidate);
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a scratch folder");
 }
 
 ScratchFolder::~ScratchFolder()
@@ -35,25 +44,6 @@ std::string ReadBytes(const std::filesystem::path& file)
     if (!in)
         throw std::runtime_error("cannot read " + file.string());
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-ScopedEnvironment::ScopedEnvironment(std::string name, const std::optional<std::string>& value)
-    : m_name(std::move(name))
-{
-    if (const char* saved = std::getenv(m_name.c_str()))
-        m_saved = saved;
-    if (value)
-        setenv(m_name.c_str(), value->c_str(), 1);
-    else
-        unsetenv(m_name.c_str());
-}
-
-ScopedEnvironment::~ScopedEnvironment()
-{
-    if (m_saved)
-        setenv(m_name.c_str(), m_saved->c_str(), 1);
-    else
-        unsetenv(m_name.c_str());
 }
 
 ScopedCurrentDirectory::ScopedCurrentDirectory(const std::filesystem::path& folder)

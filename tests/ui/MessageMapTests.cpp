@@ -161,4 +161,43 @@ TEST(MessageMap, BrushAnsweredFillsTheStaticsBackground)
     });
 }
 
+// A message posted while the dialog starts arrives once it is shown, with its parameters, after what was
+// being handled; SendMessage of the same message returns the handler's result at once.
+class PostingDialog : public CDialog {
+public:
+    PostingDialog() : CDialog(IDD_MAIN) {}
+    std::vector<std::string> calls;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        EXPECT_TRUE(PostMessage(WM_APP + 1, 7, -2));
+        calls.push_back("init");
+        return TRUE;
+    }
+    afx_msg LRESULT OnOwnMessage(WPARAM wParam, LPARAM lParam)
+    {
+        calls.push_back(std::string("own ") + std::to_string(wParam) + " " + std::to_string(lParam) +
+                        (IsWindowVisible() ? " shown" : " hidden"));
+        return 42;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PostingDialog, CDialog)
+    ON_MESSAGE(WM_APP + 1, OnOwnMessage)
+END_MESSAGE_MAP()
+
+TEST(MessageMap, PostedMessageArrivesOnceTheDialogIsShown)
+{
+    PostingDialog dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        EXPECT_TRUE(UiTest::WaitUntil([&] { return dialog.calls.size() == 2; }));
+        EXPECT_EQ(dialog.SendMessage(WM_APP + 1, 1, 2), 42);
+        End(hWnd, IDOK);
+    });
+    EXPECT_EQ(dialog.calls, (std::vector<std::string>{"init", "own 7 -2 shown", "own 1 2 shown"}));
+}
+
 }  // namespace

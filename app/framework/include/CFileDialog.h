@@ -9,6 +9,12 @@ inline constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
 inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 
+// The title of lpszFile, a path: its name without the folder and without the last '.' and what follows (a
+// name without '.' whole, a name whose only '.' is its first character empty), as the Open dialog gives it.
+// Copies it into lpszTitle and returns 0; when cchSize cannot hold it and its terminating zero, returns the
+// size needed and copies nothing; -1 for no path.
+short GetFileTitleA(LPCSTR lpszFile, LPSTR lpszTitle, WORD cchSize);
+
 class CFileDialog {
 public:
     // lpszFilter: pairs of description and patterns separated by '|', ending in "||", e.g.

@@ -29,14 +29,17 @@ public:
     explicit CFileException(int cause = none, LONG osError = -1, LPCSTR fileName = nullptr)
         : m_cause(cause), m_lOsError(osError), m_strFileName(fileName) {}
 
-    // The cause for an errno value.
+    // The cause for a system error code: errno, or GetLastError's on Windows.
     static int OsErrorToException(LONG osError);
-    // Throws the exception for an errno value, naming the file if one is given.
-    [[noreturn]] static void ThrowOsError(LONG osError, LPCSTR fileName = nullptr);
+    // Throws the exception for a system error code, naming the file if one is given.
+    [[noreturn]] static void ThrowOsError(LONG osError, LPCSTR fileName = nullptr)
+    {
+        throw CFileException(OsErrorToException(osError), osError, fileName);
+    }
 
     const char* what() const noexcept override { return "file error"; }
 
     int m_cause;
-    LONG m_lOsError;        // errno, or -1 when the failure has none
+    LONG m_lOsError;        // the system error code, or -1 when the failure has none
     CString m_strFileName;  // empty when the failure names no file
 };

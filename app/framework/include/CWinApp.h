@@ -1,7 +1,9 @@
 #pragma once
 
 // The application object: the program makes exactly one, statically. The framework's main() calls its
-// InitInstance once; FALSE ends the program at once, TRUE runs the message loop (Run).
+// InitApplication once, before there is any window or display (FALSE ends the program with ExitInstance's
+// status), then its InitInstance once; FALSE ends the program at once, TRUE runs the message loop (Run).
+#include "app/framework/include/CCommandLineInfo.h"
 #include "app/framework/include/CWnd.h"
 
 // The framework's Help command.
@@ -18,13 +20,18 @@ public:
     CString m_pszProfileName;
     CString m_pszRegistryKey;
     CString m_pszExeName;
-    CString m_pszHelpFilePath;  // the executable's path with its extension replaced by ".HLP"
+    CString m_pszHelpFilePath;  // the executable's path with its extension replaced by ".HLP" until changed
     CWnd* m_pMainWnd = nullptr;
     HINSTANCE m_hInstance = nullptr;
 
+    virtual BOOL InitApplication();
     virtual BOOL InitInstance();
     virtual int Run();
     virtual int ExitInstance();
+
+    // Hands the program's arguments (AfxWinInit) to rCmdInfo one by one. An argument that begins with '-'
+    // is an option, except "-" alone; "--" ends the options and is not passed on.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
 
     // Profile settings live under HKEY_CURRENT_USER\Software\<key>\<profile name>\<section>; the
     // profile name becomes the application name as it is now.
@@ -39,11 +46,15 @@ public:
     // A shared icon from the program's resources, never destroyed; nullptr if there is none.
     HICON LoadIcon(UINT nIDResource) const;
 
-    // There is no help system here: says in a box that the help file cannot be opened.
+    // Opens the help file (m_pszHelpFilePath) with the desktop's viewer for it, through ShellExecuteA; when
+    // that fails, a box says so.
     afx_msg void OnHelp();
 
     DECLARE_MESSAGE_MAP()
 };
+
+// Keeps the program's arguments (argv[0] its name) for ParseCommandLine; the framework's main() calls it.
+BOOL AfxWinInit(int argc, char* argv[]);
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();

@@ -40,6 +40,9 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Files dropped on the window, and on any of its controls, arrive as WM_DROPFILES (DroppedFiles.h).
+    void DragAcceptFiles(BOOL bAccept = TRUE);
     // FALSE puts the members into the controls, TRUE reads the controls back into the members. Control
     // notifications to this window are dropped while it runs.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);

@@ -79,11 +79,18 @@ protected:                                                      \
     {WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0, AFX_MSG_HANDLER(                                 \
         return reinterpret_cast<LRESULT>(self->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(m.wParam)), UINT(m.lParam)));)},
 
+// A message of the program's own (WM_APP and after): LRESULT memberFxn(WPARAM, LPARAM)
+#define ON_MESSAGE(message, memberFxn) \
+    {UINT(message), 0, 0, 0, AFX_MSG_HANDLER(return self->memberFxn(m.wParam, m.lParam);)},
+
 // Window messages
 #define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, AFX_MSG_HANDLER(self->OnPaint(); return 0;)},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, AFX_MSG_HANDLER(self->OnClose(); return 0;)},
 #define ON_WM_SYSCOMMAND() \
     {WM_SYSCOMMAND, 0, 0, 0, AFX_MSG_HANDLER(self->OnSysCommand(UINT(m.wParam), m.lParam); return 0;)},
+// void OnDropFiles(HDROP hDropInfo): files dropped on a window that accepts them (DragAcceptFiles)
+#define ON_WM_DROPFILES() \
+    {WM_DROPFILES, 0, 0, 0, AFX_MSG_HANDLER(self->OnDropFiles(reinterpret_cast<HDROP>(m.wParam)); return 0;)},
 #define ON_WM_QUERYDRAGICON() \
     {WM_QUERYDRAGICON, 0, 0, 0, AFX_MSG_HANDLER(return reinterpret_cast<LRESULT>(self->OnQueryDragIcon());)},
 // BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)

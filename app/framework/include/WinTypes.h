@@ -22,6 +22,7 @@ using HFONT = struct HFONT__*;
 using HBRUSH = struct HBRUSH__*;
 using HBITMAP = struct HBITMAP__*;
 using HPALETTE = struct HPALETTE__*;
+using HDROP = struct HDROP__*;
 
 struct POINT {
     LONG x;

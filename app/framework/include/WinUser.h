@@ -36,7 +36,9 @@ inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
 inline constexpr UINT WM_MBUTTONDOWN = 0x0207;
 inline constexpr UINT WM_MBUTTONUP = 0x0208;
+inline constexpr UINT WM_DROPFILES = 0x0233;
 inline constexpr UINT WM_USER = 0x0400;
+inline constexpr UINT WM_APP = 0x8000;  // from here to 0xBFFF: the program's own messages
 // A notification or colour query sent back to the control it came from.
 inline constexpr UINT WM_REFLECT_BASE = 0xBC00;
 
@@ -128,6 +130,9 @@ inline constexpr UINT LR_SHARED = 0x8000;
 inline const LPCSTR IDC_ARROW = MAKEINTRESOURCE(32512);
 
 LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Queues the message; the window handles it from the message loop (a modal loop's included), after what
+// is being handled now. A message for a window that is gone by then is dropped. FALSE for no window.
+BOOL PostMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsWindow(HWND hWnd);
 LONG GetWindowLongA(HWND hWnd, int index);
 // Returns the previous value. Setting GWL_STYLE changes the behaviour the bits stand for at once.

@@ -1,6 +1,10 @@
 // The seams that drive windows as a user would; tests link them from framework_testing.
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -69,6 +73,56 @@ void PressKeys(HWND window, const std::string& keys)
     for (int i = 0; i < sequence.count(); ++i) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
         QTest::keyClick(target, sequence[i].key(), sequence[i].keyboardModifiers());
+    }
+}
+
+std::string DragAndDrop(HWND window, POINT client, const Drag& drag)
+{
+    QWidget* widget = Windows::WidgetOf(window);
+    if (!widget)
+        return "";
+    QWidget* topLevel = widget->window();
+    QWindow* nativeWindow = topLevel->windowHandle();
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& url : drag.urls)
+        urls << QUrl(QString::fromStdString(url));
+    if (!urls.isEmpty())
+        data.setUrls(urls);
+    if (!drag.text.empty())
+        data.setText(QString::fromStdString(drag.text));
+    const auto action = [](const std::string& name) {
+        return name == "copy" ? Qt::CopyAction : name == "move" ? Qt::MoveAction : name == "link" ? Qt::LinkAction : Qt::IgnoreAction;
+    };
+    Qt::DropActions offered;
+    for (const std::string& name : drag.offered)
+        offered |= action(name);
+    // The windowing system proposes the action from the keys held: Shift a move, Ctrl+Shift a link.
+    const Qt::DropAction proposed = drag.offered.empty() ? Qt::IgnoreAction : action(drag.offered.front());
+    const Qt::KeyboardModifiers keys = proposed == Qt::MoveAction   ? Qt::ShiftModifier
+                                       : proposed == Qt::LinkAction ? Qt::ControlModifier | Qt::ShiftModifier
+                                                                    : Qt::ControlModifier;
+    const QPoint at = widget->mapTo(topLevel, QPoint(client.x, client.y));
+
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(nativeWindow, &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(nativeWindow, &move);
+    if (!enter.isAccepted() || !move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(nativeWindow, &leave);
+        return "";
+    }
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(nativeWindow, &drop);
+    QCoreApplication::processEvents();
+    if (!drop.isAccepted())
+        return "";
+    switch (drop.dropAction()) {
+    case Qt::CopyAction: return "copy";
+    case Qt::MoveAction: return "move";
+    case Qt::LinkAction: return "link";
+    default: return "";
     }
 }
 

@@ -46,6 +46,18 @@ void PressKeys(HWND window, const std::string& keys);
 void TypeText(HWND control, const std::string& utf8);
 void PressCloseBox(HWND window);  // what the title bar's close button does
 void MovePointerTo(HWND window, POINT client);  // a mouse move; WM_SETCURSOR and PreTranslateMessage see it
+// A drag from another program: what it carries and the actions it offers ("copy", "move", "link"), the
+// first of which it proposes.
+struct Drag {
+    std::vector<std::string> urls;  // text/uri-list, e.g. "file:///tmp/a film"
+    std::string text;               // text/plain
+    std::vector<std::string> offered = {"copy", "move", "link"};
+};
+// Drags it over the window's point (client coordinates, a control's area included) and drops it there,
+// through the top-level window's own drag handling as the windowing system delivers it: enter, move,
+// drop; then handles the events the drop posted. Returns what the source is told: "copy", "move", "link",
+// or "" when the drag was refused.
+std::string DragAndDrop(HWND window, POINT client, const Drag& drag);
 // Opens the window's system menu as Alt+Space does and chooses the entry with that command id; false
 // when there is no such enabled entry.
 bool ChooseSystemMenuEntry(HWND window, UINT id);

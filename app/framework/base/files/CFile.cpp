@@ -175,23 +175,6 @@ CString CFile::GetFilePath() const
     return IsOpen() ? FullPath(m_strFilePath) : CString();
 }
 
-void CFile::SeekFromStart(std::uint64_t position)
-{
-    Seek(static_cast<LONGLONG>(position), begin);
-}
-
-void CFile::SeekFromCurrent(std::int64_t offset)
-{
-    Seek(offset, current);
-}
-
-void CFile::CreateForWriting(const std::string& path)
-{
-    CFileException error;
-    if (!Open(path.c_str(), modeCreate | modeWrite | typeBinary | shareExclusive, &error))
-        throw error;
-}
-
 void CFile::ThrowIfClosed() const
 {
     if (!IsOpen())

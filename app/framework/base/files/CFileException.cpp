@@ -40,8 +40,3 @@ int CFileException::OsErrorToException(LONG osError)
         return genericException;
     }
 }
-
-void CFileException::ThrowOsError(LONG osError, LPCSTR fileName)
-{
-    throw CFileException(OsErrorToException(osError), osError, fileName);
-}

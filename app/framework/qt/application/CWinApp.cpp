@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <string>
+#include <vector>
 
 #include "app/framework/qt/resources/IconRecords.h"
 #include "app/framework/include/Profile.h"
+#include "app/framework/include/Shell.h"
 
 namespace {
 
 CWinApp* g_app = nullptr;
+
+// The program's arguments, after its name, as AfxWinInit was given them.
+std::vector<std::string> g_arguments;
 
 // The module the program's resources live in; only its identity matters.
 char g_programModule;
@@ -30,6 +35,11 @@ CWinApp::~CWinApp()
         g_app = nullptr;
 }
 
+BOOL CWinApp::InitApplication()
+{
+    return TRUE;
+}
+
 BOOL CWinApp::InitInstance()
 {
     return TRUE;
@@ -43,6 +53,21 @@ int CWinApp::Run()
 int CWinApp::ExitInstance()
 {
     return 0;
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < g_arguments.size(); ++i) {
+        const std::string& argument = g_arguments[i];
+        const BOOL last = i + 1 == g_arguments.size();
+        if (!optionsEnded && argument == "--")
+            optionsEnded = true;
+        else if (!optionsEnded && argument.size() > 1 && argument[0] == '-')
+            rCmdInfo.ParseParam(argument.c_str() + 1, TRUE, last);
+        else
+            rCmdInfo.ParseParam(argument.c_str(), FALSE, last);
+    }
 }
 
 void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey)
@@ -77,9 +102,18 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const
 
 void CWinApp::OnHelp()
 {
-    const std::string text = "Help is not available: there is no help viewer for the help file\n" +
-                             m_pszHelpFilePath.str() + "\non this system.";
+    const HWND owner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
+    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", m_pszHelpFilePath, nullptr, nullptr, SW_SHOWNORMAL));
+    if (result > 32)
+        return;
+    const std::string text = "Help cannot be shown: the help file\n" + m_pszHelpFilePath.str() + "\ncould not be opened.";
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+BOOL AfxWinInit(int argc, char* argv[])
+{
+    g_arguments.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return TRUE;
 }
 
 CWinApp* AfxGetApp()

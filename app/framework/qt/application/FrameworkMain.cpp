@@ -1,4 +1,5 @@
-// The program's entry point, kept in the framework as the application object is: it starts Qt, names the
+// The program's entry point, kept in the framework as the application object is: it hands the command line
+// to the application object (InitApplication answers what needs no window), starts Qt, names the
 // application after its executable until InitInstance names it, and runs InitInstance.
 #include <QApplication>
 #include <QFileInfo>
@@ -29,11 +30,16 @@ int main(int argc, char* argv[])
         std::fputs("This program has no application object.\n", stderr);
         return EXIT_FAILURE;
     }
+    AfxWinInit(argc, argv);
+    if (!app->InitApplication())
+        return app->ExitInstance();
     if (!DisplayAvailable()) {
         std::fputs("No display: set DISPLAY or WAYLAND_DISPLAY (or run under xvfb-run).\n", stderr);
         return EXIT_FAILURE;
     }
-    QApplication application(argc, argv);
+    // Every argument is the program's: Qt is given none to take as its own options.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     ExitAfterFirstPaint::InstallIfAsked();
     const QFileInfo executable(QCoreApplication::applicationFilePath());
     app->m_pszExeName = executable.completeBaseName().toStdString();

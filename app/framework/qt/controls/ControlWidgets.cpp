@@ -47,7 +47,12 @@ QWidget* MakeWidget(WindowKind kind, QWidget* parent)
     case WindowKind::PushButton: return new PushButtonControl(parent);
     case WindowKind::CheckBox: return new CheckBoxControl(parent);
     case WindowKind::GroupBox: return new GroupBoxControl(parent);
-    case WindowKind::Edit: return new QLineEdit(parent);
+    case WindowKind::Edit: {
+        // An edit control takes no dragged text: what is dropped on it goes to the window that accepts files.
+        auto* edit = new QLineEdit(parent);
+        edit->setAcceptDrops(false);
+        return edit;
+    }
     default: return new StaticControl(parent);
     }
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -37,6 +38,12 @@ std::string NameOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string TitleOf(const std::string& path)
+{
+    const std::string name = NameOf(path);
+    return name.substr(0, name.rfind('.'));
 }
 
 void MakeFolderCurrent(const std::string& path)
@@ -106,8 +113,19 @@ CString CFileDialog::GetFileName() const
 
 CString CFileDialog::GetFileTitle() const
 {
-    const std::string name = NameOf(m_strPathName.str());
-    return CString(name.substr(0, name.rfind('.')));
+    return CString(TitleOf(m_strPathName.str()));
+}
+
+short GetFileTitleA(LPCSTR lpszFile, LPSTR lpszTitle, WORD cchSize)
+{
+    if (!lpszFile)
+        return -1;
+    const std::string title = TitleOf(lpszFile);
+    if (!lpszTitle || title.size() + 1 > cchSize)
+        return short(std::min<std::size_t>(title.size() + 1, 0x7FFF));
+    title.copy(lpszTitle, title.size());
+    lpszTitle[title.size()] = '\0';
+    return 0;
 }
 
 CString CFileDialog::GetFileExt() const

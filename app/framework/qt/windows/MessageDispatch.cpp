@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "app/framework/include/CWinApp.h"
 #include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/qt/windows/WindowRecord.h"
@@ -28,6 +30,20 @@ LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+BOOL PostMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!Windows::Find(hWnd))
+        return FALSE;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [=] {
+            if (Windows::Find(hWnd))
+                SendMessageA(hWnd, message, wParam, lParam);
+        },
+        Qt::QueuedConnection);
+    return TRUE;
+}
+
 bool PreTranslateWalk(MSG& msg)
 {
     for (HWND hWnd = msg.hwnd; HWND__* window = Windows::Find(hWnd);) {
@@ -48,6 +64,11 @@ bool PreTranslateWalk(MSG& msg)
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return SendMessageA(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return PostMessageA(m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

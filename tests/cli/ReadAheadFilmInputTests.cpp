@@ -2,8 +2,9 @@
 
 #include <random>
 
-#include "cli/ReadAheadFilmFile.h"
-#include "film/MemoryFilmFile.h"
+#include "cli/ReadAheadFilmInput.h"
+#include "film/memory/MemoryFilmInput.h"
+#include "film/memory/MemoryFileError.h"
 
 namespace {
 std::string Pattern(std::size_t length)
@@ -18,10 +19,10 @@ std::string Pattern(std::size_t length)
 // every read delivers.
 void ExpectSameReads(std::size_t fileLength, std::size_t blockSize, std::size_t readLimit, unsigned seed)
 {
-    MemoryFilmFile direct(Pattern(fileLength));
-    MemoryFilmFile wrapped(Pattern(fileLength));
+    film::MemoryFilmInput direct(Pattern(fileLength));
+    film::MemoryFilmInput wrapped(Pattern(fileLength));
     wrapped.LimitReadLength(readLimit);
-    ReadAheadFilmFile adapter(wrapped, blockSize);
+    ReadAheadFilmInput adapter(wrapped, blockSize);
 
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::uint64_t> position(0, fileLength + 2 * blockSize);
@@ -54,7 +55,7 @@ void ExpectSameReads(std::size_t fileLength, std::size_t blockSize, std::size_t 
 }
 }  // namespace
 
-TEST(ReadAheadFilmFile, DeliversExactlyWhatTheFileWould)
+TEST(ReadAheadFilmInput, DeliversExactlyWhatTheFileWould)
 {
     struct Case {
         std::size_t fileLength, blockSize, readLimit;
@@ -66,11 +67,11 @@ TEST(ReadAheadFilmFile, DeliversExactlyWhatTheFileWould)
 }
 
 // The point of the adapter: a header is one read of the file, not one per field.
-TEST(ReadAheadFilmFile, ServesReadsInsideOneBlockFromASingleReadOfTheFile)
+TEST(ReadAheadFilmInput, ServesReadsInsideOneBlockFromASingleReadOfTheFile)
 {
-    MemoryFilmFile file(Pattern(10000));
-    file.FailAfter(MemoryFilmFile::Operation::Read, 1);  // one block is one read of the file
-    ReadAheadFilmFile adapter(file, 4096);
+    film::MemoryFilmInput file(Pattern(10000));
+    file.FailAfter(film::MemoryFilmInput::Operation::Read, 1);  // one block is one read of the file
+    ReadAheadFilmInput adapter(file, 4096);
     char bytes[108];
 
     for (const std::uint64_t at : {0, 188, 160, 128, 2, 269, 229, 235, 300, 408, 240, 245, 231}) {
@@ -79,15 +80,15 @@ TEST(ReadAheadFilmFile, ServesReadsInsideOneBlockFromASingleReadOfTheFile)
         EXPECT_EQ(std::string(bytes, sizeof bytes), Pattern(10000).substr(at, sizeof bytes));
     }
     adapter.SeekFromStart(8000);
-    EXPECT_THROW(adapter.Read(bytes, 1), MemoryFilmFileError);  // a second block needs the file again
+    EXPECT_THROW(adapter.Read(bytes, 1), film::MemoryFileError);  // a second block needs the file again
 }
 
-TEST(ReadAheadFilmFile, PassesTheFilesErrorsOn)
+TEST(ReadAheadFilmInput, PassesTheFilesErrorsOn)
 {
-    MemoryFilmFile file(Pattern(100));
-    file.FailAfter(MemoryFilmFile::Operation::Read, 0);
-    ReadAheadFilmFile adapter(file);
+    film::MemoryFilmInput file(Pattern(100));
+    file.FailAfter(film::MemoryFilmInput::Operation::Read, 0);
+    ReadAheadFilmInput adapter(file);
     char byte = 0;
 
-    EXPECT_THROW(adapter.Read(&byte, 1), MemoryFilmFileError);
+    EXPECT_THROW(adapter.Read(&byte, 1), film::MemoryFileError);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+// File names as the program holds them: 8-bit text. Where the system names files by bytes (POSIX) they
+// pass unchanged; on Windows they cross to the system's UTF-16 by the text rule (AnsiText.h), so a name
+// typed in UTF-8 and one in Windows-1252 reach the same file.
+#include <filesystem>
+#include <string_view>
+
+// The characters after which a file's own name begins: "/" on POSIX; "\", "/" and a drive's ":" on Windows.
+extern const std::string_view FileNameSeparators;
+
+// The standard library's path for a file name.
+std::filesystem::path FileSystemPath(std::string_view name);

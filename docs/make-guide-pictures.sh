@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Takes the user guide's pictures of the program's windows on a virtual display and writes them to
+# docs/guide/: the window as it starts, the Open dialog, a wrapped film opened, the conversion's box and
+# the About box.
+#   docs/make-guide-pictures.sh
+# Builds the default preset first; REELWRIGHT_BIN=path runs that program instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --tests imagemagick  # import takes the pictures
+program=$(scripts/built-program.sh)
+guide=$(realpath docs/guide)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/films" "$work/config"
+
+# film FILE OFFSET NAME MAP PLAYERS...: a netgame film with teams, at OFFSET (128 behind a MacBinary envelope).
+film() {
+  local file=$work/films/$1 mac_name=${1%.*} at=$2 name=$3 map=$4
+  shift 4
+  head -c 4000 /dev/zero >"$file"
+  put() { printf "$2" | dd of="$file" bs=1 seek=$(($1 + at)) conv=notrunc status=none; }
+  if ((at)); then printf '%s' "$mac_name" | dd of="$file" bs=1 seek=2 conv=notrunc status=none; fi
+  put 0 "$name"
+  put 32 reco
+  put 60 myth
+  put 103 '\x01'   # netgame type
+  put 107 '\x22'   # teams and veterans
+  put 112 "$map"
+  put 117 '\x03'   # difficulty
+  put 141 "\\x$(printf %02x $#)"
+  local i=0
+  for player in "$@"; do put $((172 + 108 * i)) "$player"; i=$((i + 1)); done
+}
+film "Hill Fight.mac" 128 "Hill Fight" crbr Alice Bob Carol
+film "Ford Defence.mac" 128 "Ford Defence" crbr Dana Jules
+film "River Run" 0 "River Run" crbr Alice Bob
+
+XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -euo pipefail
+  program=$1 films=$2 guide=$3
+  wait_for() { for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; echo "gave up waiting for: $1" >&2; return 1; }
+  top() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1; }
+  shot() { sleep 0.6; import -window "$1" "$guide/$2"; }
+
+  cd "$films"
+  "$program" & pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
+  wait_for "[[ -n \$(top ^Reelwright\$) ]]"
+  main=$(top ^Reelwright$)
+  xdotool windowfocus --sync "$main"
+  shot "$main" main-start.png
+
+  xdotool key Return
+  wait_for "[[ -n \$(top ^Open\$) ]]"
+  shot "$(top ^Open$)" open-dialog.png
+  xdotool type --delay 20 "Hill Fight.mac"
+  xdotool key Return
+  wait_for "[[ -z \$(top ^Open\$) ]]"
+  shot "$main" main-film.png
+
+  xdotool key alt+c
+  wait_for "[[ \$(xdotool search --onlyvisible --name ^Reelwright\$ | wc -l) -ge 2 ]]"
+  shot "$(top ^Reelwright$)" converted.png
+  xdotool key Return
+  wait_for "[[ \$(xdotool search --onlyvisible --name ^Reelwright\$ | wc -l) -eq 1 ]]"
+
+  xdotool key alt+space
+  sleep 0.5
+  xdotool key Up Return
+  wait_for "[[ -n \$(top \"^About Reelwright\$\") ]]"
+  shot "$(top "^About Reelwright$")" about.png
+  xdotool key Return
+  xdotool key alt+F4
+  wait "$pid"
+' pictures "$program" "$work/films" "$guide"
+ls -l "$guide"/*.png

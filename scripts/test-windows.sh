@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Builds the Windows programs with mingw-w64 (the windows preset) and tests them under Wine: the film,
+# file-layer and command-line suites, then reelwright-cli.exe against the Linux reelwright-cli on films made
+# here (the same info --json lines, the same converted bytes). No display is needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest
+jobs=$(nproc)
+
+wine=/usr/lib/wine/wine64
+scratch=$(mktemp -d)
+export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+export LC_ALL=C.UTF-8  # Wine reads the arguments and file names it is given in the locale's encoding
+stop_wine() { WINEPREFIX="$scratch/wine" /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$scratch"; }
+trap stop_wine EXIT
+
+echo "== building for Windows"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+bin=build/windows/bin
+ls -l "$bin/reelwright-cli.exe"
+
+echo "== a Wine prefix in $WINEPREFIX"
+"$wine" wineboot --init >/dev/null 2>&1
+
+echo "== the suites under Wine"
+passed=0
+failed=0
+# count LOG PASSED|FAILED: the number on GoogleTest's summary line of that kind, or nothing.
+count() { sed -n "s/^\[  $2  \] \([0-9]*\) tests\{0,1\}[.,].*/\1/p" "$1" | head -1; }
+for suite in film_tests base_tests cli_tests; do
+  log="$scratch/$suite.log"
+  status=0
+  "$wine" "$bin/$suite.exe" --gtest_brief=1 </dev/null >"$log" 2>&1 || status=$?
+  cat "$log"
+  suite_passed=$(count "$log" PASSED)
+  suite_failed=$(count "$log" FAILED)
+  if ((status != 0)) && [[ -z $suite_failed ]]; then
+    echo "$suite.exe ended with status $status before its summary"
+    suite_failed=1
+  fi
+  passed=$((passed + ${suite_passed:-0}))
+  failed=$((failed + ${suite_failed:-0}))
+done
+
+echo "== reelwright-cli.exe against the Linux reelwright-cli"
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs" --target reelwright-cli >/dev/null
+linux_cli=$(realpath build/default/cli/reelwright-cli)
+windows_cli=$(realpath "$bin/reelwright-cli.exe")
+films="$scratch/films"
+mkdir -p "$films"
+
+# new FILE LENGTH: a file of LENGTH zero bytes. put FILE POSITION FORMAT: printf FORMAT written at POSITION.
+new() { head -c "$2" /dev/zero >"$films/$1"; }
+put() { printf "$3" | dd of="$films/$1" bs=1 seek="$2" conv=notrunc status=none; }
+# A MacBinary netgame film, two players, teams and veterans, a known map, 4000 bytes of film data after its
+# header; a bare single-player film; a bare film whose texts are Windows-1252 and UTF-8; a MacBinary file
+# that is not a film; an empty file.
+f=Evening.mac
+new $f $((128 + 172 + 2 * 108 + 4000))
+put $f 2 'Evening.mac'; put $f 128 'Evening game'; put $f 160 'reco'; put $f 188 'myth'
+put $f 231 '\x05'; put $f 235 '\x22'; put $f 240 'crbr'; put $f 245 '\x04'; put $f 269 '\x02'
+put $f 300 'Alice'; put $f 408 'Bob'; put $f 600 'the film data, to the last byte'
+f=Solo.film
+new $f $((172 + 108))
+put $f 0 'Solo'; put $f 32 'save'; put $f 60 'anyc'; put $f 101 '\x02'; put $f 112 'de#1'; put $f 117 '\x02'
+put $f 141 '\x01'; put $f 172 'Captain'
+f='Caf\xc3\xa9 cr\xc3\xa8me.film'
+f=$(printf "$f")
+new "$f" $((172 + 2 * 108))
+put "$f" 0 'Caf\xe9'; put "$f" 32 'reco'; put "$f" 60 'myth'; put "$f" 141 '\x02'
+put "$f" 172 'J\xc3\xbcrgen'; put "$f" 280 'Ren\xe9e\x01'
+f=Notes.bin
+new $f 400
+put $f 2 'Notes'; put $f 128 'Plain text'; put $f 160 'TEXT'; put $f 188 'ttxt'
+new Empty 0
+
+compared=0
+differences=0
+same() {  # WHAT LINUX-FILE WINDOWS-FILE
+  compared=$((compared + 1))
+  if cmp -s "$2" "$3"; then
+    echo "same: $1"
+  else
+    echo "DIFFERENT: $1"; diff "$2" "$3" || true
+    differences=$((differences + 1))
+  fi
+}
+cd "$films"
+names=(*)
+"$linux_cli" info --json "${names[@]}" missing.mac >"$scratch/linux.json" || true
+"$wine" "$windows_cli" info --json "${names[@]}" missing.mac >"$scratch/windows.json" || true
+same "info --json on ${#names[@]} films and a missing file" "$scratch/linux.json" "$scratch/windows.json"
+"$linux_cli" info "${names[@]}" >"$scratch/linux.txt" 2>&1 || true
+"$wine" "$windows_cli" info "${names[@]}" >"$scratch/windows.txt" 2>&1 || true
+same "info on the same" "$scratch/linux.txt" "$scratch/windows.txt"
+"$linux_cli" convert Evening.mac -o Evening-linux >/dev/null
+"$wine" "$windows_cli" convert Evening.mac >/dev/null
+same "convert Evening.mac" Evening-linux Evening-f
+cd - >/dev/null
+
+echo "== the Windows build under Wine"
+echo "reelwright-cli.exe and the Linux tool: $((compared - differences)) of $compared outputs the same"
+((differences == 0)) || failed=$((failed + differences))
+echo "windows: $passed passed, $failed failed"
+((failed == 0))

@@ -1,0 +1,76 @@
+// The program's command line as a shell meets it: --help, --version and mistakes are answered on the
+// terminal, without a display and without a window.
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "res/ReelwrightVersion.h"
+#include "tests/support/NamedCase.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode;
+    std::string out, err;
+};
+
+// The built program in an environment with no display at all.
+ProgramRun RunWithoutDisplay(const QStringList& arguments)
+{
+    QProcess program;
+    QProcessEnvironment bare;
+    bare.insert("PATH", "/usr/bin:/bin");
+    program.setProcessEnvironment(bare);
+    program.start(QStringLiteral(REELWRIGHT_PROGRAM), arguments);
+    EXPECT_TRUE(program.waitForFinished(20000));
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            program.readAllStandardOutput().toStdString(), program.readAllStandardError().toStdString()};
+}
+
+struct Answer : NamedCase {
+    QStringList arguments;
+    int exitCode;
+    std::string outStart;  // the start of standard output
+    std::string err;
+};
+
+class CommandLineAnswers : public testing::TestWithParam<Answer> {};
+
+TEST_P(CommandLineAnswers, ComeWithoutADisplay)
+{
+    const ProgramRun run = RunWithoutDisplay(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    EXPECT_EQ(run.out.rfind(GetParam().outStart, 0), 0u) << run.out;
+    EXPECT_EQ(run.out.empty(), GetParam().outStart.empty()) << run.out;
+    EXPECT_EQ(run.err, GetParam().err);
+}
+
+const std::string kUsage = "Usage: reelwright [FILE]\n       reelwright --help | --version\n";
+const std::string kVersion = std::string("reelwright ") + REELWRIGHT_VERSION + "\n";
+std::string Mistake(const std::string& what)
+{
+    return "reelwright: " + what + "\nTry 'reelwright --help' for more information.\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineAnswers,
+    testing::Values(Answer{{"Help"}, {"--help"}, 0, kUsage, ""},
+                    Answer{{"ShortHelp"}, {"-h"}, 0, kUsage, ""},
+                    Answer{{"HelpWinsOverAMistake"}, {"a", "b", "--bogus", "--help"}, 0, kUsage, ""},
+                    Answer{{"Version"}, {"--version"}, 0, kVersion, ""},
+                    Answer{{"VersionWithAFilm"}, {"film.mac", "--version"}, 0, kVersion, ""},
+                    Answer{{"TwoFiles"}, {"a.mac", "b.mac"}, 2, "", Mistake("only one FILE may be given")},
+                    Answer{{"UnknownOption"}, {"--bogus", "a.mac"}, 2, "", Mistake("unknown option '--bogus'")},
+                    Answer{{"QtOptionsAreNotTaken"}, {"-platform", "offscreen"}, 2, "", Mistake("unknown option '-platform'")}),
+    CaseName());
+
+// A film after "--" may begin with "-"; without a display that is as far as the program gets.
+TEST(CommandLine, FilmAfterDoubleDashNeedsTheDisplay)
+{
+    const ProgramRun run = RunWithoutDisplay({"--", "--help"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("display"), std::string::npos) << run.err;
+}
+
+}  // namespace
