@@ -13,7 +13,8 @@ namespace {
 bool IsCut(const HWND__& window, const QString& shown)
 {
     const QRect area = window.widget->rect();
-    const QRect needed = QFontMetrics(window.widget->font()).boundingRect(area, StaticTextFlags(window) & ~Qt::TextShowMnemonic, shown);
+    const int flags = StaticTextFlags(window) & ~Qt::TextShowMnemonic;  // the text is as shown already
+    const QRect needed = QFontMetrics(window.widget->font()).boundingRect(area, flags, shown);
     return needed.width() > area.width() || needed.height() > area.height();
 }
 
