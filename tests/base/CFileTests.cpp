@@ -1,4 +1,5 @@
 #include "app/framework/include/CFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Scratch.h"
 
 #include "tests/support/NamedCase.h"
@@ -10,7 +11,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,7 +141,7 @@ struct OpenFailureCase : NamedCase {
 
 class OpenFailureTest : public testing::TestWithParam<OpenFailureCase> {};
 
-TEST_P(OpenFailureTest, ReturnsFalseWithTheCauseAndThePathAsGiven)
+TEST_P(OpenFailureTest, ReturnsFalseWithTheCauseAndTheFullPath)
 {
     const OpenFailureCase& c = GetParam();
     ScratchFolder folder;
@@ -228,6 +228,7 @@ TEST(CFileData, ReadGivesWhatItGotThenZeroAtTheEnd)
     WriteBytes(folder / "film", "12345");
     CFile file;
     ASSERT_TRUE(file.Open((folder / "film").c_str(), kRead));
+    EXPECT_EQ(file.GetLength(), 5u);
     char buffer[3];
     EXPECT_EQ(file.Read(buffer, 3), 3u);
     EXPECT_EQ(std::string(buffer, 3), "123");
@@ -236,7 +237,7 @@ TEST(CFileData, ReadGivesWhatItGotThenZeroAtTheEnd)
     EXPECT_EQ(file.Read(buffer, 3), 0u);
 }
 
-TEST(CFileData, CreateEmptiesAnExistingFileItHasLocked)
+TEST(CFileData, CreateReplacesAnExistingFileOnClose)
 {
     ScratchFolder folder;
     WriteBytes(folder / "out", "a much longer earlier content");
@@ -270,7 +271,7 @@ TEST(CFileData, SeeksFromEachOrigin)
     EXPECT_EQ(byte, '3');
 }
 
-TEST(CFileData, SeekBeforeTheStartIsABadSeekNamingNoFile)
+TEST(CFileData, SeekBeforeTheStartIsABadSeekNamingTheFile)
 {
     ScratchFolder folder;
     WriteBytes(folder / "film", "0123");
@@ -281,7 +282,7 @@ TEST(CFileData, SeekBeforeTheStartIsABadSeekNamingNoFile)
         FAIL() << "seeked before the start";
     } catch (const CFileException& error) {
         EXPECT_EQ(error.m_cause, CFileException::badSeek);
-        EXPECT_TRUE(error.m_strFileName.IsEmpty());
+        EXPECT_EQ(error.m_strFileName, (folder / "film").c_str());
     }
 }
 
@@ -300,28 +301,6 @@ TEST(CFileData, WritingToAFileOpenForReadingIsDeniedAndNamesIt)
     }
     EXPECT_EQ(ReadBytes(folder / "film"), "0123");
 }
-
-// Holds the file-size limit low, the way a full disk would stop a write, and restores it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit low = m_saved;
-        low.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &low);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_savedHandler)(int);
-};
 
 TEST(CFileData, AWriteThatCannotPlaceEverythingIsDiskFullWithTheFullPath)
 {
@@ -363,6 +342,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClosedFileTest, testing::Values(
     ClosedOperationCase{"Write", [](CFile& f) { f.Write("x", 1); }},
     ClosedOperationCase{"Seek", [](CFile& f) { f.Seek(0, CFile::begin); }}), CaseName());
 
+// Once a file has been open, using it after Close names it: the user can tell which file was meant.
+TEST(CFileClose, AClosedFileNamesTheFileItHad)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "film", "0123");
+    ScopedCurrentDirectory inFolder(folder.Path());
+    CFile file;
+    ASSERT_TRUE(file.Open("film", kRead));
+    file.Close();
+    try {
+        file.Seek(128, CFile::begin);
+        FAIL() << "seeked in a closed file";
+    } catch (const CFileException& error) {
+        EXPECT_EQ(error.m_cause, CFileException::invalidFile);
+        EXPECT_EQ(error.m_strFileName, (folder / "film").c_str());
+    }
+}
+
 TEST(CFileClose, ClosingAClosedFileDoesNothing)
 {
     CFile file;
@@ -388,7 +385,7 @@ TEST(CFileException, MapsSystemErrorsToCauses)
         {EWOULDBLOCK, CFileException::sharingViolation}, {ENOSPC, CFileException::diskFull},
         {EDQUOT, CFileException::diskFull},         {EMFILE, CFileException::tooManyOpenFiles},
         {ENFILE, CFileException::tooManyOpenFiles}, {EIO, CFileException::hardIO},
-        {EXDEV, CFileException::genericException},
+        {EEXIST, CFileException::fileExists},       {EXDEV, CFileException::genericException},
     };
     for (const OsErrorCase& c : cases)
         EXPECT_EQ(CFileException::OsErrorToException(c.osError), c.cause) << "errno " << c.osError;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <set>
 
 #include "tests/cli/CliFilms.h"
 #include "tests/cli/CliRun.h"
@@ -78,14 +77,6 @@ struct Refusal {
     const char* existingOutput;  // relative to the folder, or nullptr when there is none
     std::string existingOutputBytes;
 };
-
-std::set<std::string> FileNamesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
 
 class ConvertRefuses : public testing::TestWithParam<Refusal> {};
 
@@ -175,7 +166,8 @@ TEST(Convert, GoesOnAfterARefusalOrAFileErrorAndReportsTheWorst)
     EXPECT_EQ(refused.out, "a.mac: Conversion complete. File written to a-f.\n");
     EXPECT_EQ(refused.err, "b.film: " + NotMacBinaryMessage + "\n");
     EXPECT_EQ(failed.exitStatus, 2);
-    EXPECT_EQ(failed.err, "missing.mac: missing.mac was not found.\nb.film: " + NotMacBinaryMessage + "\n");
+    EXPECT_EQ(failed.err, "missing.mac: " + (folder / "missing.mac").string() + " was not found.\nb.film: "
+                              + NotMacBinaryMessage + "\n");
     EXPECT_EQ(ReadBytes(folder / "c-f"), FilmData(Wrapped));
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ private:
 // Writes bytes to a file, creating its folders; reads a whole file back.
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 std::string ReadBytes(const std::filesystem::path& file);
+// The names in a folder, hidden ones too.
+std::set<std::string> FileNamesIn(const std::filesystem::path& folder);
 
 // Sets (or, with nullopt, unsets) an environment variable for the life of the object.
 class ScopedEnvironment {

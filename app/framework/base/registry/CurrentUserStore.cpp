@@ -143,6 +143,24 @@ bool WriteAll(int fd, const std::string& text)
     return true;
 }
 
+// The file a name leads to through symbolic links: a store kept elsewhere (a folder of dotfiles, say) is
+// changed where it lives, and the link stays a link. A name that is no link leads to itself.
+fs::path FileBehindLinks(const fs::path& name)
+{
+    fs::path file = name;
+    // As many links as the kernel follows in one path; a loop ends there and the last link is replaced.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code failed;
+        if (!fs::is_symlink(file, failed))
+            break;
+        const fs::path target = fs::read_symlink(file, failed);
+        if (failed)
+            break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
 bool ReplaceAtomically(const fs::path& file, const std::string& text)
 {
     std::string temporary = file.string() + ".new-XXXXXX";
@@ -164,42 +182,46 @@ bool ReplaceAtomically(const fs::path& file, const std::string& text)
 
 } // namespace
 
-struct CurrentUserStore::Contents {
-    RegistryHive hive;
-    // False when the file could not be read for want of resources, or was damaged and could not be set
-    // aside: writing would then replace what it holds.
-    bool writable = true;
-};
-
 fs::path CurrentUserStore::DefaultFile()
 {
     const fs::path configHome = CurrentXdgDirectories().configHome;
     return configHome.empty() ? configHome : configHome / "reelwright" / "user.reg";
 }
 
-CurrentUserStore::Contents CurrentUserStore::ReadLocked() const
+// Interprets the store's text, read under the lock, with `interpret` (which gives nullopt for a text not of
+// the form); a missing or empty store reads as an empty export. Gives nullopt as well when the file cannot
+// be read for want of resources, or is damaged (and then set aside). `writable` turns false when writing
+// would replace what the file holds: it could not be read, or could not be set aside.
+template <typename Interpret>
+auto CurrentUserStore::ReadLocked(Interpret interpret, bool& writable) const
 {
     Presence presence = Presence::Missing;
     const std::optional<std::string> text = ReadText(m_file, presence);
     if (presence == Presence::Missing || (text && text->empty()))
-        return {};
-    if (presence == Presence::OutOfResources)
-        return {RegistryHive(), false};
+        return interpret(FormatRegistryExport(RegistryHive(), kRootName));
+    writable = presence != Presence::OutOfResources;
+    if (!writable)
+        return decltype(interpret(*text))();
     if (text)
-        if (std::optional<RegistryHive> hive = ParseRegistryExport(*text, kRootName))
-            return {std::move(*hive)};
-    return {RegistryHive(), SetAside(m_file)};
+        if (auto interpreted = interpret(*text))
+            return interpreted;
+    writable = SetAside(FileBehindLinks(m_file));
+    return decltype(interpret(*text))();
 }
 
-RegistryHive CurrentUserStore::Read() const
+RegistryExportAnswer CurrentUserStore::LookUp(std::string_view keyPath, std::string_view valueName) const
 {
+    const RegistryExportAnswer nothing {keyPath.empty(), std::nullopt};
     std::error_code failed;
     if (m_file.empty() || !fs::is_directory(m_file.parent_path(), failed))
-        return {};
+        return nothing;
     const FolderLock lock(m_file.parent_path());
     if (lock.Busy())
-        return {};
-    return ReadLocked().hive;
+        return nothing;
+    bool writable = true;
+    return ReadLocked([&](std::string_view text) { return LookUpRegistryExport(text, kRootName, keyPath, valueName); },
+                      writable)
+        .value_or(nothing);
 }
 
 LONG CurrentUserStore::Change(const std::function<bool(RegistryHive&)>& change) const
@@ -209,11 +231,15 @@ LONG CurrentUserStore::Change(const std::function<bool(RegistryHive&)>& change) 
     const FolderLock lock(m_file.parent_path());
     if (lock.Busy())
         return ERROR_LOCK_VIOLATION;
-    Contents contents = ReadLocked();
-    if (!contents.writable)
+    bool writable = true;
+    RegistryHive hive =
+        ReadLocked([](std::string_view text) { return ParseRegistryExport(text, kRootName); }, writable)
+            .value_or(RegistryHive());
+    if (!writable)
         return ERROR_REGISTRY_IO_FAILED;
-    if (!change(contents.hive))
+    if (!change(hive))
         return ERROR_SUCCESS;
-    return ReplaceAtomically(m_file, FormatRegistryExport(contents.hive, kRootName)) ? ERROR_SUCCESS
-                                                                                     : ERROR_REGISTRY_IO_FAILED;
+    return ReplaceAtomically(FileBehindLinks(m_file), FormatRegistryExport(hive, kRootName))
+        ? ERROR_SUCCESS
+        : ERROR_REGISTRY_IO_FAILED;
 }

@@ -15,6 +15,16 @@
 
 // The keys of the file, or nullopt when any line of it is not of this form or names another root.
 std::optional<RegistryHive> ParseRegistryExport(std::string_view text, std::string_view rootName);
+
+// What a file says of one key and one of its values, found without building its keys in memory, so that
+// asking for a value of a large file costs one pass over it and nothing per line.
+struct RegistryExportAnswer {
+    bool keyExists = false;
+    std::optional<RegistryValue> value;
+};
+// nullopt when the file is not of the form, as for ParseRegistryExport.
+std::optional<RegistryExportAnswer> LookUpRegistryExport(std::string_view text, std::string_view rootName,
+                                                         std::string_view keyPath, std::string_view valueName);
 std::string FormatRegistryExport(const RegistryHive& hive, std::string_view rootName);
 
 // Whether a name can be written to the file and read back: one line of UTF-8, no control characters.
