@@ -86,29 +86,35 @@ CFile::~CFile()
 
 BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
 {
+    const CString given(path);  // a copy: path may be this object's own, which the next lines let go
     Abort();
     m_strFilePath.Empty();
 
     const auto fail = [&](int cause, int osError) {
         if (error)
-            *error = CFileException(cause, osError, FullPath(CString(path ? path : "")));
+            *error = CFileException(cause, osError, FullPath(given));
         return FALSE;
     };
-    if (path == nullptr || *path == '\0')
+    if (given.IsEmpty())
         return fail(CFileException::badPath, ENOENT);
 
-    auto output = flags & modeCreate ? std::make_unique<OutputInProgress>() : nullptr;
-    const int fd = output ? output->Begin(path, !(flags & modeNoReplace), (flags & 0x3) == modeReadWrite ? O_RDWR : O_WRONLY)
-                          : OpenExisting(path, flags);
+    std::unique_ptr<OutputInProgress> output;
+    int fd;
+    if (flags & modeCreate) {
+        output = std::make_unique<OutputInProgress>();
+        fd = output->Begin(given.str(), !(flags & modeNoReplace), (flags & 0x3) == modeReadWrite ? O_RDWR : O_WRONLY);
+    } else {
+        fd = OpenExisting(given, flags);
+    }
     if (fd == -1) {
         const int failure = errno;
-        return fail(failure == ENOENT && !FolderExists(path) ? CFileException::badPath
-                                                             : CFileException::OsErrorToException(failure),
+        return fail(failure == ENOENT && !FolderExists(given) ? CFileException::badPath
+                                                              : CFileException::OsErrorToException(failure),
                     failure);
     }
     m_hFile = fd;
     m_pOutput = std::move(output);
-    m_strFilePath = path;
+    m_strFilePath = given;
     return TRUE;
 }
 
