@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -43,6 +44,15 @@ CliProcess::CliProcess(const std::vector<std::string>& arguments, const std::fil
     if (m_pid == -1)
         throw std::runtime_error("cannot start " REELWRIGHT_CLI_PATH);
     if (m_pid == 0) {
+        // As from an interactive shell, whatever the test runs under: the signals a test sends or a closed
+        // pipe raises act, even where a shell started the tests in the background with them ignored.
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+            ::sigaction(signal, &byDefault, nullptr);
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         const int out = options.standardOutput != -1 ? options.standardOutput : ::open(m_out.c_str(), O_WRONLY);
         const int err = ::open(m_err.c_str(), O_WRONLY);
         if (out == -1 || err == -1 || ::dup2(out, 1) == -1 || ::dup2(err, 2) == -1

@@ -2,6 +2,7 @@
 // as cat does; when its reader has gone (a closed pipe) the tool ends quietly.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -54,7 +55,7 @@ TEST_P(StandardOutput, WhoseReaderHasGoneEndsTheRunQuietly)
     const CliResult result = RunWithOutputTo(ends[1]);
     ::close(ends[1]);
 
-    EXPECT_NE(result.exitStatus, 0);
+    EXPECT_EQ(result.exitStatus, 128 + SIGPIPE);
     EXPECT_EQ(result.err, "");
 }
 
