@@ -274,6 +274,22 @@ TEST_F(CurrentUserRegistry, TestsCanKeepTheStoreInAFileOfTheirOwn)
     EXPECT_FALSE(fs::exists(StoreFile()));
 }
 
+// A value whose line is longer than the store reads at a time comes back whole.
+TEST_F(CurrentUserRegistry, AValueOnALongLineComesBackWhole)
+{
+    std::string bytes(100000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7 % 251);
+    HKEY key = Key(kSettings);
+    ASSERT_EQ(RegSetValueExA(key, "Long", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bytes.data()),
+                             static_cast<DWORD>(bytes.size())), ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    key = Key(kSettings, KEY_READ, false);
+    EXPECT_EQ(Value(key, "Long"), std::pair(REG_BINARY, bytes));
+    RegCloseKey(key);
+}
+
 // ---- a store kept elsewhere
 
 struct LinkedStoreCase : NamedCase {

@@ -146,27 +146,19 @@ void AppendData(std::string& out, const RegistryValue& value)
 
 // ---- the form of the whole file
 
-// Reads an export text line by line, checking every line: onKey(path) for each section, onValue(name,
+// Reads an export file line by line, checking every line: onKey(path) for each section, onValue(name,
 // value) for each value (both kept from line to line, so a file of many values costs no allocation per
 // line: copy what is to be kept). Returns false at the first line that is not of the form or names
 // another root.
 template <typename OnKey, typename OnValue>
-bool WalkRegistryExport(std::string_view text, std::string_view rootName, OnKey onKey, OnValue onValue)
+bool WalkRegistryExport(const RegistryExportLines& nextLine, std::string_view rootName, OnKey onKey, OnValue onValue)
 {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    std::size_t next = 0;
-    // The next line without its line break; a text that ends in a line break ends with an empty line.
-    const auto nextLine = [&](std::string_view& line) {
-        if (next > text.size())
-            return false;
-        const std::size_t end = std::min(text.find('\n', next), text.size());
-        line = text.substr(next, end - next);
-        next = end + 1;
-        return true;
-    };
     std::string_view line;
-    if (!nextLine(line) || Trimmed(line) != kHeader)
+    if (!nextLine(line))
+        return false;
+    if (line.starts_with("\xEF\xBB\xBF"))
+        line.remove_prefix(3);
+    if (Trimmed(line) != kHeader)
         return false;
 
     bool inSection = false;
@@ -219,26 +211,38 @@ bool IsStorableRegistryName(std::string_view name)
     return IsStorableText(name);
 }
 
-std::optional<RegistryHive> ParseRegistryExport(std::string_view text, std::string_view rootName)
+RegistryExportLines LinesOf(std::string_view text)
+{
+    return [text, next = std::size_t {0}](std::string_view& line) mutable {
+        if (next > text.size())
+            return false;
+        const std::size_t end = std::min(text.find('\n', next), text.size());
+        line = text.substr(next, end - next);
+        next = end + 1;
+        return true;
+    };
+}
+
+std::optional<RegistryHive> ParseRegistryExport(const RegistryExportLines& lines, std::string_view rootName)
 {
     RegistryHive hive;
     RegistryHive::Values* values = nullptr;  // the current section's, looked up once for all its lines
     const bool wellFormed = WalkRegistryExport(
-        text, rootName, [&](std::string_view path) { values = &hive.KeyValues(path); },
+        lines, rootName, [&](std::string_view path) { values = &hive.KeyValues(path); },
         [&](const std::string& name, const RegistryValue& value) { values->Append(name, value); });
     if (!wellFormed)
         return std::nullopt;
     return hive;
 }
 
-std::optional<RegistryExportAnswer> LookUpRegistryExport(std::string_view text, std::string_view rootName,
+std::optional<RegistryExportAnswer> LookUpRegistryExport(const RegistryExportLines& lines, std::string_view rootName,
                                                          std::string_view keyPath, std::string_view valueName)
 {
     RegistryExportAnswer answer {keyPath.empty(), std::nullopt};
     const std::string below = std::string(keyPath) + '\\';
     bool inKey = false;
     const bool wellFormed = WalkRegistryExport(
-        text, rootName,
+        lines, rootName,
         [&](std::string_view path) {
             // A key exists when a section names it or one below it.
             inKey = RegistryNamesEqual(path, keyPath);
