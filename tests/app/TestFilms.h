@@ -10,8 +10,7 @@ struct TestFile {
     std::vector<std::string> labels;
 };
 
-// A MacBinary netgame film: "Hill Fight" on Crow's Bridge, players Alice and Bob, longer than three copy
-// blocks so a conversion loops.
+// A MacBinary netgame film: "Hill Fight" on Crow's Bridge, players Alice and Bob, some 3 KiB long.
 TestFile MacBinaryNetgameFilm();
 // A bare single-player film whose player name holds the byte 0xE9, shown unmasked as é.
 TestFile BareSinglePlayerFilm();
