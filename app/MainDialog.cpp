@@ -212,7 +212,8 @@ void CMainDialog::ReadChosenFilm(const CString& path, const CString& title)
 void CMainDialog::OnConvert()
 {
     FilmInputOnFile input(g_inputFile);
-    ConversionOutputOnFile output(g_outputFile);
+    // The dialog replaces an output of the same name, as it always has, but only with a complete one.
+    ConversionOutputOnFile output(g_outputFile, ConversionOutputOnFile::ExistingFile::Replace);
     const film::ConversionResult result = film::ConvertFilm(input, g_envelope, m_strOutput.str(), output);
     const UINT icon = result == film::ConversionResult::Converted ? MB_ICONEXCLAMATION : MB_ICONSTOP;
     MessageBox(film::ConversionMessage(result, m_strOutput.str()).c_str(), g_strAppTitle, MB_OK | icon);

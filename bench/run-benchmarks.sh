@@ -2,9 +2,10 @@
 # Measures the film reader and reelwright-cli against the system's own tools, on files made for the run:
 #   - ReadFilmSummary per film (Google Benchmark: in memory, on an open file, open-read-close);
 #   - `reelwright-cli info` over 10,000 films against `head -q -c 1024` over the same files;
-#   - `reelwright-cli convert` of a 256 MiB MacBinary file against `dd bs=1024 skip=128 iflag=skip_bytes`
-#     and `cp`;
-#   - peak memory (max RSS) of a 1 MiB and a 256 MiB conversion.
+#   - `reelwright-cli convert` of a 256 MiB MacBinary file, which ends with the output flushed to disk,
+#     against `cp --reflink=never` of the same file followed by `sync`, side by side in one run. Target:
+#     at most 1.3x;
+#   - peak memory (max RSS) of a 1 MiB and a 256 MiB conversion. Target: the same for both.
 # Usage: bench/run-benchmarks.sh [RUNS]   (hyperfine runs per command, default 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,12 +43,18 @@ hyperfine --warmup 2 --runs "$runs" --style basic \
   "head -q -c 1024 * >/dev/null"
 
 echo
-echo "== Conversion of a 256 MiB MacBinary file (output file removed before each run)"
+echo "== Conversion of a 256 MiB MacBinary file, on disk (output removed and everything flushed before each run)"
 cd "$work"
-hyperfine --warmup 1 --runs "$runs" --style basic --prepare "rm -f $work/out" \
-  "$cli convert $work/film-256M.mac -o $work/out" \
-  "dd if=$work/film-256M.mac of=$work/out bs=1024 skip=128 iflag=skip_bytes status=none" \
-  "cp $work/film-256M.mac $work/out"
+hyperfine --warmup 1 --runs "$runs" --style basic --export-csv "$work/convert.csv" \
+  --prepare "rm -f $work/out; sync" \
+  -n convert "$cli convert $work/film-256M.mac -o $work/out" \
+  -n "cp + sync" "cp --reflink=never $work/film-256M.mac $work/out && sync"
+# hyperfine's CSV: command,mean,stddev,median,user,system,min,max (seconds).
+awk -F, 'NR > 1 { median[$1] = $4 }
+  END {
+    r = median["convert"] / median["cp + sync"]
+    printf "convert / (cp + sync), medians: %.2fx (target: at most 1.3x) -> %s\n", r, r <= 1.3 ? "within target" : "OVER TARGET"
+  }' "$work/convert.csv"
 
 echo
 echo "== Peak memory (max RSS, KiB)"
@@ -55,7 +62,6 @@ for size in 1M 256M; do
   rm -f "$work/out"
   rss=$(/usr/bin/time -f %M "$cli" convert "$work/film-$size.mac" -o "$work/out" 2>&1 >/dev/null)
   rm -f "$work/out"
-  dd_rss=$(/usr/bin/time -f %M dd if="$work/film-$size.mac" of="$work/out" bs=1024 skip=128 iflag=skip_bytes \
-    status=none 2>&1)
-  echo "convert of a $size film: $rss KiB (dd: $dd_rss KiB)"
+  cp_rss=$(/usr/bin/time -f %M cp --reflink=never "$work/film-$size.mac" "$work/out" 2>&1)
+  echo "convert of a $size film: $rss KiB (cp: $cp_rss KiB)"
 done

@@ -43,12 +43,6 @@ bool IsSameFile(const std::string& a, const std::string& b)
     return std::filesystem::equivalent(FileSystemPath(a), FileSystemPath(b), error);
 }
 
-bool Exists(const std::string& path)
-{
-    std::error_code error;  // a dangling symbolic link exists too: writing through it would be a surprise
-    return std::filesystem::exists(std::filesystem::symlink_status(FileSystemPath(path), error));
-}
-
 Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, bool force)
 {
     // The game reads the file's own name; the folder it lies in is no concern of the game's.
@@ -66,12 +60,19 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
     // The file layer refuses an output that is the open input as well; this says why in plain words.
     if (IsSameFile(inputPath, outputPath))
         return Refused(outputPath + " is the input file itself; it is never overwritten.");
-    if (!force && Exists(outputPath))
-        return Refused(outputPath + " already exists; use --force to replace it.");
 
     CFile outputFile;
-    ConversionOutputOnFile outputInFolder(outputFile, output.folder);
-    const ConversionResult result = film::ConvertFilm(input, envelope, output.name, outputInFolder);
+    using Existing = ConversionOutputOnFile::ExistingFile;
+    ConversionOutputOnFile outputOnFile(outputFile, force ? Existing::Replace : Existing::Refuse, output.folder);
+    ConversionResult result;
+    try {
+        result = film::ConvertFilm(input, envelope, output.name, outputOnFile);
+    } catch (const CFileException& error) {
+        // The name was taken before the conversion began, or while it ran (another conversion, say).
+        if (error.m_cause != CFileException::fileExists)
+            throw;
+        return Refused(outputPath + " already exists; use --force to replace it.");
+    }
     if (result != ConversionResult::Converted)
         return Refused(ConversionMessage(result, output.name));
     return {ExitDone, ConversionMessage(result, outputPath)};

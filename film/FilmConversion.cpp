@@ -1,12 +1,41 @@
 #include "film/FilmConversion.h"
 
-#include <array>
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "film/ConversionInput.h"
 #include "film/ConversionOutput.h"
 
 namespace film {
+
+namespace {
+
+// Discards the output unless it was completed, so that nothing that ends the conversion early (a
+// refusal, a file error, any exception) leaves a half-written file.
+class PendingOutput {
+public:
+    explicit PendingOutput(ConversionOutput& output) : m_output(output) {}
+    ~PendingOutput()
+    {
+        if (!m_completed)
+            m_output.Discard();
+    }
+    PendingOutput(const PendingOutput&) = delete;
+    PendingOutput& operator=(const PendingOutput&) = delete;
+
+    void Complete()
+    {
+        m_output.Complete();
+        m_completed = true;
+    }
+
+private:
+    ConversionOutput& m_output;
+    bool m_completed = false;
+};
+
+}  // namespace
 
 ConversionResult ConvertFilm(ConversionInput& input, FilmEnvelope envelope, const std::string& outputName,
                              ConversionOutput& output)
@@ -17,18 +46,32 @@ ConversionResult ConvertFilm(ConversionInput& input, FilmEnvelope envelope, cons
     if (envelope != FilmEnvelope::MacBinary)
         return ConversionResult::NotMacBinary;
 
-    output.Close();  // left open by an earlier conversion that failed part-way
-    input.SeekFromStart(FilmDataOffset(envelope));
+    const std::uint64_t dataOffset = FilmDataOffset(envelope);
+    input.SeekFromStart(dataOffset);
+    const std::uint64_t length = input.Length();
     output.Create(outputName);
+    PendingOutput pending(output);
 
-    // Everything after the envelope is film data (the fork lengths it records are ignored), so only a
-    // read that delivers nothing ends the copy.
-    std::array<char, ConversionBlockSize> block;
-    while (const std::size_t count = input.Read(block.data(), block.size()))
-        output.Write(block.data(), count);
+    // Everything after the envelope is film data (the fork lengths it records are ignored), up to where the
+    // file ended when the copy began. A short read does not end the copy; a read that delivers nothing
+    // before that end, or a file that goes on past it, means the file changed under the copy.
+    const auto block = std::make_unique_for_overwrite<char[]>(ConversionBlockSize);
+    const std::uint64_t end = std::max(length, dataOffset);
+    std::uint64_t position = dataOffset;
+    while (position < end) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(ConversionBlockSize, end - position));
+        const std::size_t count = input.Read(block.get(), wanted);
+        if (count == 0)
+            break;
+        output.Write(block.get(), count);
+        position += count;
+    }
+    if (position != end || input.Length() != length)
+        input.RaiseChangedWhileCopied();
 
+    pending.Complete();
+    // Closed only now: a conversion that fails keeps the input open for another try.
     input.Close();
-    output.Close();
     return ConversionResult::Converted;
 }
 

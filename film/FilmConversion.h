@@ -12,10 +12,12 @@ class ConversionOutput;
 enum class ConversionResult { Converted, NameTooLong, NotMacBinary };
 
 inline constexpr std::size_t MaximumOutputNameLength = 31;
-inline constexpr std::size_t ConversionBlockSize = 1024;
+// The copy's one buffer: large enough that the system calls cost little beside the bytes they move.
+inline constexpr std::size_t ConversionBlockSize = 256 * 1024;
 
-// Writes bytes 128 to the end of input into a new file named outputName through output. File errors
-// propagate as the file layer's exceptions. On success both files are closed.
+// Writes bytes 128 to the end of input into a new file named outputName through output, and closes the
+// input once the output is complete. File errors propagate as the file layer's exceptions; whatever stops
+// the conversion, the output it began is discarded.
 ConversionResult ConvertFilm(ConversionInput& input, FilmEnvelope envelope, const std::string& outputName,
                              ConversionOutput& output);
 

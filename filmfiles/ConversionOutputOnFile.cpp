@@ -2,15 +2,16 @@
 
 #include <utility>
 
-ConversionOutputOnFile::ConversionOutputOnFile(CFile& file, std::string folder)
-    : m_file(file), m_folder(std::move(folder))
+ConversionOutputOnFile::ConversionOutputOnFile(CFile& file, ExistingFile existing, std::string folder)
+    : m_file(file), m_existing(existing), m_folder(std::move(folder))
 {
 }
 
 void ConversionOutputOnFile::Create(const std::string& name)
 {
+    const UINT replacing = m_existing == ExistingFile::Refuse ? UINT {CFile::modeNoReplace} : 0;
     m_file.OpenOrThrow((m_folder + name).c_str(),
-                       CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::shareExclusive);
+                       CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::shareExclusive | replacing);
 }
 
 void ConversionOutputOnFile::Write(const void* data, std::size_t count)
@@ -18,7 +19,12 @@ void ConversionOutputOnFile::Write(const void* data, std::size_t count)
     m_file.Write(data, count);
 }
 
-void ConversionOutputOnFile::Close()
+void ConversionOutputOnFile::Complete()
 {
     m_file.Close();
+}
+
+void ConversionOutputOnFile::Discard() noexcept
+{
+    m_file.Abort();
 }

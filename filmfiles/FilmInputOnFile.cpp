@@ -15,6 +15,16 @@ void FilmInputOnFile::SeekFromCurrent(std::int64_t offset)
     m_file.Seek(offset, CFile::current);
 }
 
+std::uint64_t FilmInputOnFile::Length()
+{
+    return m_file.GetLength();
+}
+
+void FilmInputOnFile::RaiseChangedWhileCopied()
+{
+    throw CFileException(CFileException::fileChanged, -1, m_file.GetFilePath());
+}
+
 void FilmInputOnFile::Close()
 {
     m_file.Close();

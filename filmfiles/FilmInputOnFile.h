@@ -12,6 +12,9 @@ public:
     std::size_t Read(void* buffer, std::size_t count) override;
     void SeekFromStart(std::uint64_t position) override;
     void SeekFromCurrent(std::int64_t offset) override;
+    std::uint64_t Length() override;
+    // A CFileException (fileChanged) naming the file by its full path.
+    [[noreturn]] void RaiseChangedWhileCopied() override;
     void Close() override;
 
 private:

@@ -47,7 +47,7 @@ void CheckConversion(const std::string& bytes, MemoryFilmInput& input)
     Require(result == ConversionResult::Converted, "conversion refused");
     Require(output.Bytes() == bytes.substr(std::min<std::size_t>(bytes.size(), 128)),
             "output differs from the input after its envelope");
-    Require(!input.IsOpen() && !output.IsOpen(), "a file was left open");
+    Require(!input.IsOpen() && !output.InProgress(), "a file was left open");
 }
 
 }  // namespace

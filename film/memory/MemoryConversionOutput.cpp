@@ -6,25 +6,36 @@ namespace film {
 
 void MemoryConversionOutput::FailAfter(Operation operation, std::size_t successfulCalls)
 {
-    (operation == Operation::Create ? m_creates : m_writes).FailAfter(successfulCalls);
+    FailingCalls& calls = operation == Operation::Create ? m_creates
+                          : operation == Operation::Write ? m_writes
+                                                          : m_completions;
+    calls.FailAfter(successfulCalls);
 }
 
 void MemoryConversionOutput::Create(const std::string& name)
 {
     m_creates.Count("create");
-    m_bytes.clear();
+    m_inProgress.emplace();
     m_writeLengths.clear();
     m_createdName = name;
-    m_open = true;
 }
 
 void MemoryConversionOutput::Write(const void* data, std::size_t count)
 {
     m_writes.Count("write");
-    if (!m_open)
-        throw MemoryFileError("write to an output that is not open");
-    m_bytes.append(static_cast<const char*>(data), count);
+    if (!m_inProgress)
+        throw MemoryFileError("write with no output in progress");
+    m_inProgress->append(static_cast<const char*>(data), count);
     m_writeLengths.push_back(count);
+}
+
+void MemoryConversionOutput::Complete()
+{
+    m_completions.Count("complete");
+    if (!m_inProgress)
+        throw MemoryFileError("complete with no output in progress");
+    m_bytes = std::move(*m_inProgress);
+    m_inProgress.reset();
 }
 
 }  // namespace film

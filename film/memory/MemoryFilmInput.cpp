@@ -44,6 +44,17 @@ void MemoryFilmInput::SeekFromCurrent(std::int64_t offset)
     m_position += static_cast<std::uint64_t>(offset);
 }
 
+std::uint64_t MemoryFilmInput::Length()
+{
+    RequireOpen("measure");
+    return m_bytes.size();
+}
+
+void MemoryFilmInput::RaiseChangedWhileCopied()
+{
+    throw MemoryFileError("the file changed while it was copied");
+}
+
 void MemoryFilmInput::RequireOpen(const char* operation) const
 {
     if (!m_open)

@@ -15,10 +15,10 @@ namespace film {
 // call. Used while closed, it throws MemoryFileError.
 class MemoryFilmInput : public ConversionInput {
 public:
+    enum class Operation { Read, Seek };
+
     // Open, at position 0.
     explicit MemoryFilmInput(std::string bytes);
-
-    enum class Operation { Read, Seek };
 
     // After successfulCalls more calls of operation (seeks of both kinds count together), every further one
     // throws MemoryFileError without doing anything.
@@ -26,12 +26,16 @@ public:
     // Delivers at most maximum bytes per read, as a pipe or a network file may.
     void LimitReadLength(std::size_t maximum) { m_readLengthLimit = maximum; }
 
+    // The file's bytes, which a test may change as another program would change a file on disk.
+    std::string& Bytes() { return m_bytes; }
     bool IsOpen() const { return m_open; }
     std::uint64_t Position() const { return m_position; }
 
     std::size_t Read(void* buffer, std::size_t count) override;
     void SeekFromStart(std::uint64_t position) override;
     void SeekFromCurrent(std::int64_t offset) override;
+    std::uint64_t Length() override;
+    [[noreturn]] void RaiseChangedWhileCopied() override;
     void Close() override { m_open = false; }
 
 private:

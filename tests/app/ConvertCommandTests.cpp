@@ -8,6 +8,7 @@
 #include "app/ProgramObjects.h"
 #include "tests/app/ProgramUnderTest.h"
 #include "tests/app/TestFilms.h"
+#include "tests/support/posix/FileSizeLimit.h"
 #include "res/resource.h"
 
 namespace {
@@ -54,6 +55,35 @@ TEST_F(ConvertCommandTest, WritesTheFilmWithoutItsEnvelopeBesideTheInput)
         EXPECT_FALSE(g_inputFile.IsOpen());
         EXPECT_FALSE(g_outputFile.IsOpen());
         EXPECT_EQ(g_envelope, film::FilmEnvelope::MacBinary);
+    });
+}
+
+// An earlier output of the same name is replaced, but only by a complete one: a conversion that fails
+// part-way (here on a disk that fills up) leaves it as it was, and no temporary file beside it.
+TEST_F(ConvertCommandTest, ReplacesAnEarlierOutputOnlyWithACompleteOne)
+{
+    const TestFile film = MacBinaryNetgameFilm();
+    const auto input = WriteFile("Hill.mac", film.bytes);
+    const std::string earlier = "an earlier output of the same name, " + std::string(5000, 'e');
+    WriteFile("Hill-f", earlier);
+    RunProgram([&](MainWindow& window) {
+        window.Open(input);
+        const auto filesBefore = FilesIn(Scratch());
+        {
+            FileSizeLimit diskFull(1000);
+            window.Click(IDC_CONVERT);
+        }
+        const CString full = FileErrorMessage(CFileException(CFileException::diskFull, -1, (Scratch() / "Hill-f").c_str()));
+        ExpectOneBox(full.str(), MB_ICONSTOP);
+        EXPECT_EQ(ReadFile(Scratch() / "Hill-f"), earlier);
+        EXPECT_EQ(FilesIn(Scratch()), filesBefore);
+        EXPECT_TRUE(window.Enabled(IDC_CONVERT));
+
+        UiTest::ForgetShownBoxes();
+        window.Click(IDC_CONVERT);
+        ExpectOneBox("Conversion complete.\n\nFile written to Hill-f.", MB_ICONEXCLAMATION);
+        EXPECT_EQ(ReadFile(Scratch() / "Hill-f"), film.bytes.substr(128));
+        EXPECT_EQ(FilesIn(Scratch()), filesBefore);
     });
 }
 
@@ -119,7 +149,7 @@ struct FileFailure {
     const char* name;
     Action convert;
     int cause;
-    const char* path;  // as the error names it; empty for none
+    const char* path;  // the file the error names, under the scratch folder
 };
 
 class FileFailureTest : public ProgramTest, public testing::WithParamInterface<FileFailure> {};
@@ -135,7 +165,8 @@ TEST_P(FileFailureTest, IsReportedAndLeavesFilesAndDialogAsTheyWere)
 
         GetParam().convert(window);
 
-        const CString expected = FileErrorMessage(CFileException(GetParam().cause, -1, GetParam().path));
+        const CString expected =
+            FileErrorMessage(CFileException(GetParam().cause, -1, (Scratch() / GetParam().path).c_str()));
         ExpectOneBox(expected.str(), MB_ICONSTOP);
         EXPECT_EQ(FilesIn(Scratch()), filesBefore);
         EXPECT_EQ(ReadFile(input), bytes);
@@ -158,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                         w.CancelOpen();
                         w.Click(IDC_CONVERT);
                     },
-                    CFileException::invalidFile, ""}),
+                    CFileException::invalidFile, "Game.mac"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,8 +10,7 @@ struct TestFile {
     std::vector<std::string> labels;
 };
 
-// A MacBinary netgame film: "Hill Fight" on Crow's Bridge, players Alice and Bob, longer than three copy
-// blocks so a conversion loops.
+// A MacBinary netgame film: "Hill Fight" on Crow's Bridge, players Alice and Bob, some 3 KiB long.
 TestFile MacBinaryNetgameFilm();
 // A MacBinary netgame film of eight players with a 32-character name, more than the labels can show.
 TestFile MacBinaryEightPlayerFilm();

@@ -13,9 +13,13 @@
 
 inline constexpr UINT kRead = CFile::modeRead | CFile::typeBinary | CFile::shareExclusive;
 inline constexpr UINT kCreate = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::shareExclusive;
+inline constexpr UINT kCreateNew = kCreate | CFile::modeNoReplace;
 
 // The system's error code for a sharing violation: errno on POSIX, GetLastError's on Windows.
 extern const LONG kSharingViolationError;
+// Whether an output stays out of its folder until it is complete (an unnamed file), or shows there under a
+// temporary name meanwhile.
+extern const bool kOutputsHaveNoNameUntilComplete;
 
 // The failure of an open that should fail; fails the test if it succeeds.
 CFileException FailedOpen(const std::string& path, UINT flags);
@@ -35,3 +39,9 @@ struct OpenFailureCase : NamedCase {
     int cause;
 };
 class OpenFailureTest : public testing::TestWithParam<OpenFailureCase> {};
+
+// Something that stops an output before it is complete.
+struct StopCase : NamedCase {
+    std::function<void(CFile&)> stop;
+};
+class OutputStopTest : public testing::TestWithParam<StopCase> {};

@@ -96,7 +96,7 @@ TEST(CFileExclusiveUse, CloseReopenAndDestructionReleaseTheLock)
 
 // ---- open failures
 
-TEST_P(OpenFailureTest, ReturnsFalseWithTheCauseAndThePathAsGiven)
+TEST_P(OpenFailureTest, ReturnsFalseWithTheCauseAndTheFullPath)
 {
     const OpenFailureCase& c = GetParam();
     ScratchFolder folder;
@@ -164,6 +164,7 @@ TEST(CFileData, ReadGivesWhatItGotThenZeroAtTheEnd)
     WriteBytes(folder / "film", "12345");
     CFile file;
     ASSERT_TRUE(file.Open((folder / "film").string().c_str(), kRead));
+    EXPECT_EQ(file.GetLength(), 5u);
     char buffer[3];
     EXPECT_EQ(file.Read(buffer, 3), 3u);
     EXPECT_EQ(std::string(buffer, 3), "123");
@@ -172,7 +173,7 @@ TEST(CFileData, ReadGivesWhatItGotThenZeroAtTheEnd)
     EXPECT_EQ(file.Read(buffer, 3), 0u);
 }
 
-TEST(CFileData, CreateEmptiesAnExistingFileItHasLocked)
+TEST(CFileData, CreateReplacesAnExistingFileOnClose)
 {
     ScratchFolder folder;
     WriteBytes(folder / "out", "a much longer earlier content");
@@ -206,7 +207,7 @@ TEST(CFileData, SeeksFromEachOrigin)
     EXPECT_EQ(byte, '3');
 }
 
-TEST(CFileData, SeekBeforeTheStartIsABadSeekNamingNoFile)
+TEST(CFileData, SeekBeforeTheStartIsABadSeekNamingTheFile)
 {
     ScratchFolder folder;
     WriteBytes(folder / "film", "0123");
@@ -217,7 +218,7 @@ TEST(CFileData, SeekBeforeTheStartIsABadSeekNamingNoFile)
         FAIL() << "seeked before the start";
     } catch (const CFileException& error) {
         EXPECT_EQ(error.m_cause, CFileException::badSeek);
-        EXPECT_TRUE(error.m_strFileName.IsEmpty());
+        EXPECT_EQ(error.m_strFileName, (folder / "film").string().c_str());
     }
 }
 
@@ -260,6 +261,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClosedFileTest, testing::Values(
     ClosedOperationCase{"Read", [](CFile& f) { char b; f.Read(&b, 1); }},
     ClosedOperationCase{"Write", [](CFile& f) { f.Write("x", 1); }},
     ClosedOperationCase{"Seek", [](CFile& f) { f.Seek(0, CFile::begin); }}), CaseName());
+
+// Once a file has been open, using it after Close names it: the user can tell which file was meant.
+TEST(CFileClose, AClosedFileNamesTheFileItHad)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "film", "0123");
+    ScopedCurrentDirectory inFolder(folder.Path());
+    CFile file;
+    ASSERT_TRUE(file.Open("film", kRead));
+    file.Close();
+    try {
+        file.Seek(128, CFile::begin);
+        FAIL() << "seeked in a closed file";
+    } catch (const CFileException& error) {
+        EXPECT_EQ(error.m_cause, CFileException::invalidFile);
+        EXPECT_EQ(error.m_strFileName, (folder / "film").string().c_str());
+    }
+}
 
 TEST(CFileClose, ClosingAClosedFileDoesNothing)
 {

@@ -3,6 +3,7 @@
 #include "app/framework/testing/RegistryTesting.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
@@ -271,6 +272,109 @@ TEST_F(CurrentUserRegistry, TestsCanKeepTheStoreInAFileOfTheirOwn)
     SetCurrentUserStoreForTesting({});
     EXPECT_NE(ReadBytes(own).find("[HKEY_CURRENT_USER\\Software]"), std::string::npos);
     EXPECT_FALSE(fs::exists(StoreFile()));
+}
+
+// A value whose line is longer than the store reads at a time comes back whole.
+TEST_F(CurrentUserRegistry, AValueOnALongLineComesBackWhole)
+{
+    std::string bytes(100000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7 % 251);
+    HKEY key = Key(kSettings);
+    ASSERT_EQ(RegSetValueExA(key, "Long", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bytes.data()),
+                             static_cast<DWORD>(bytes.size())), ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    key = Key(kSettings, KEY_READ, false);
+    EXPECT_EQ(Value(key, "Long"), std::pair(REG_BINARY, bytes));
+    RegCloseKey(key);
+}
+
+// ---- a store kept elsewhere
+
+struct LinkedStoreCase : NamedCase {
+    // Makes the store's name lead to `real` through one link or more.
+    std::function<void(const fs::path& store, const fs::path& real)> link;
+    bool realExists;
+};
+
+class LinkedStoreTest : public RegistryFixture, public testing::WithParamInterface<LinkedStoreCase> {};
+
+TEST_P(LinkedStoreTest, IsChangedWhereTheLinkLeadsAndStaysALink)
+{
+    const fs::path real = Folder() / "dotfiles" / "reelwright.reg";
+    fs::create_directories(real.parent_path());
+    fs::create_directories(StoreFile().parent_path());
+    if (GetParam().realExists)
+        WriteBytes(real, "Windows Registry Editor Version 5.00\n\n"
+                         "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright\\Settings]\n"
+                         "\"Kept\"=dword:00000007\n");
+    GetParam().link(StoreFile(), real);
+
+    const HKEY key = Key(kSettings);
+    const DWORD two = 2;
+    ASSERT_EQ(RegSetValueExA(key, "Extended Character Warning", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&two), 4),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    EXPECT_TRUE(fs::is_symlink(StoreFile())) << GetParam().what;
+    const std::string text = ReadBytes(real);
+    EXPECT_NE(text.find("\"Extended Character Warning\"=dword:00000002\n"), std::string::npos) << text;
+    if (GetParam().realExists) {
+        EXPECT_NE(text.find("\"Kept\"=dword:00000007\n"), std::string::npos) << text;
+    }
+    EXPECT_EQ(FileNamesIn(real.parent_path()), std::set<std::string>{"reelwright.reg"}) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkedStoreTest, testing::Values(
+    LinkedStoreCase{{"a relative link"}, [](const fs::path& store, const fs::path&) {
+        fs::create_symlink("../dotfiles/reelwright.reg", store);
+    }, true},
+    LinkedStoreCase{{"a link to a link"}, [](const fs::path& store, const fs::path& real) {
+        const fs::path between = real.parent_path().parent_path() / "links" / "store";
+        fs::create_directories(between.parent_path());
+        fs::create_symlink(real, between);
+        fs::create_symlink(between, store);
+    }, true},
+    LinkedStoreCase{{"a link to a store not made yet"}, [](const fs::path& store, const fs::path& real) {
+        fs::create_symlink(real, store);
+    }, false}), CaseName());
+
+// ---- size
+
+// The largest store the program accepts, with its many values in one key, reads and writes whole: every
+// value comes back, in its order, with only the one changed.
+TEST_F(CurrentUserRegistry, AStoreOfAMebibyteReadsAndWritesWhole)
+{
+    const std::string sections = "Windows Registry Editor Version 5.00\n\n"
+                                 "[HKEY_CURRENT_USER\\Software]\n\n"
+                                 "[HKEY_CURRENT_USER\\Software\\Quorbel Software]\n\n"
+                                 "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright]\n\n"
+                                 "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright\\Settings]\n";
+    std::string values;
+    int count = 0;
+    while (sections.size() + values.size() < (1 << 20) - 64) {
+        char line[64];
+        std::snprintf(line, sizeof line, "\"Value %05d\"=dword:%08x\n", count, count);
+        values += line;
+        ++count;
+    }
+    WriteBytes(StoreFile(), sections + values + "\n");
+
+    const HKEY key = Key(kSettings, KEY_ALL_ACCESS, false);
+    EXPECT_EQ(Value(key, "value 00000"), std::pair(REG_DWORD, "\0\0\0\0"s));
+    char last[32];
+    std::snprintf(last, sizeof last, "Value %05d", count - 1);
+    ASSERT_TRUE(Value(key, last).has_value()) << last;
+    const DWORD changed = 0xFFFFFFFF;
+    ASSERT_EQ(RegSetValueExA(key, "Value 00001", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&changed), 4),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    std::string expected = sections + values + "\n";
+    const std::string before = "\"Value 00001\"=dword:00000001\n";
+    expected.replace(expected.find(before), before.size(), "\"Value 00001\"=dword:ffffffff\n");
+    EXPECT_EQ(ReadBytes(StoreFile()), expected);
 }
 
 } // namespace

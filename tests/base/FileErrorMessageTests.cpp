@@ -25,6 +25,8 @@ TEST(FileErrorMessage, GivesTheTextForTheCauseWithTheFileOrAnUnnamedFile)
         {CFileException::diskFull, "/films/Game-f", "The disk is full; /films/Game-f could not be written completely."},
         {CFileException::badSeek, nullptr, "An error occurred while setting the position in an unnamed file."},
         {CFileException::badPath, "", "The name or path of an unnamed file is not valid."},
+        {CFileException::fileExists, "/films/Game-f", "/films/Game-f already exists."},
+        {CFileException::fileChanged, "/films/Game.mac", "/films/Game.mac changed while it was being copied."},
         {CFileException::genericException, "x", "An unexpected error occurred while accessing x."},
         {99, "x", "An unexpected error occurred while accessing x."},
     };
@@ -35,7 +37,7 @@ TEST(FileErrorMessage, GivesTheTextForTheCauseWithTheFileOrAnUnnamedFile)
 TEST(FileErrorMessage, EveryCauseHasItsOwnTextNamingTheFile)
 {
     std::vector<std::string> seen;
-    for (int cause = CFileException::genericException; cause <= CFileException::endOfFile; ++cause) {
+    for (int cause = CFileException::genericException; cause <= CFileException::fileChanged; ++cause) {
         const std::string text = FileErrorMessage(CFileException(cause, 0, "Game%1")).str();
         EXPECT_NE(text.find("Game%1"), std::string::npos) << text;
         EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0) << text;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <set>
 
 #include "tests/cli/CliFilms.h"
 #include "tests/cli/CliRun.h"
@@ -70,13 +69,6 @@ TEST(Convert, CountsOnlyTheOutputsOwnNameAgainstTheLimitOf31)
     EXPECT_FALSE(fs::exists(folder.Path() / (longFolder + name31 + "x")));
 }
 
-std::set<std::string> FileNamesIn(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
 
 TEST_P(ConvertRefuses, AndLeavesInputAndOutputAsTheyWere)
 {
@@ -153,7 +145,8 @@ TEST(Convert, GoesOnAfterARefusalOrAFileErrorAndReportsTheWorst)
     EXPECT_EQ(refused.out, "a.mac: Conversion complete. File written to a-f.\n");
     EXPECT_EQ(refused.err, "b.film: " + NotMacBinaryMessage + "\n");
     EXPECT_EQ(failed.exitStatus, 2);
-    EXPECT_EQ(failed.err, "missing.mac: missing.mac was not found.\nb.film: " + NotMacBinaryMessage + "\n");
+    EXPECT_EQ(failed.err, "missing.mac: " + (folder / "missing.mac").string() + " was not found.\nb.film: "
+                              + NotMacBinaryMessage + "\n");
     EXPECT_EQ(ReadBytes(folder / "c-f"), FilmData(Wrapped));
 }
 
@@ -165,6 +158,7 @@ TEST(Convert, ReportsAnOutputThatCannotBeCreatedAsAFileError)
     const CliResult result = RunCli({"convert", "Game.mac", "-o", "no such folder/Game-f"}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_NE(result.err.find("no such folder/Game-f"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err, "Game.mac: The name or path of " + (folder / "no such folder" / "Game-f").string()
+                              + " is not valid.\n");
     EXPECT_EQ(ReadBytes(folder / "Game.mac"), Wrapped);
 }

@@ -96,7 +96,7 @@ TEST(Info, ReportsAnUnreadableFileAndGoesOn)
 
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, CrossingAsText);
-    EXPECT_EQ(result.err, "missing.mac: missing.mac was not found.\n");
+    EXPECT_EQ(result.err, "missing.mac: " + (folder / "missing.mac").string() + " was not found.\n");
 }
 
 // The file is opened for exclusive use: while another program holds it, it is not read.
@@ -111,7 +111,8 @@ TEST(Info, RefusesAFilmAnotherProgramHoldsAsASharingViolation)
 
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, CrossingAsText);
-    EXPECT_EQ(result.err, "Held.mac: A sharing violation occurred while accessing Held.mac.\n");
+    EXPECT_EQ(result.err, "Held.mac: A sharing violation occurred while accessing " + (folder / "Held.mac").string()
+                              + ".\n");
 }
 
 // Whatever a user points it at: nothing to decode, a header cut short, or something that is no file and
@@ -215,7 +216,8 @@ TEST(InfoJson, GivesAnErrorObjectForAFileThatCannotBeReadAndGoesOn)
     EXPECT_EQ(result.exitStatus, 2);
     const auto objects = JsonLines(result.out);
     ASSERT_EQ(objects.size(), 3u);
-    EXPECT_EQ(objects[0], nlohmann::ordered_json({{"file", "missing.mac"}, {"error", "missing.mac was not found."}}));
+    EXPECT_EQ(objects[0], nlohmann::ordered_json(
+                              {{"file", "missing.mac"}, {"error", (folder / "missing.mac").string() + " was not found."}}));
     EXPECT_EQ(objects[1]["file"], "folder.mac");
     EXPECT_TRUE(objects[1]["error"].is_string());
     EXPECT_EQ(objects[1].size(), 2u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ std::string PatternBytes(std::size_t length)
     return bytes;
 }
 
+constexpr std::size_t Block = ConversionBlockSize;
+const std::string PreviousOutput = "what the output's name held before";
+
 struct BlockCase {
     std::size_t InputLength;
     std::vector<std::size_t> ExpectedWrites;
@@ -38,22 +43,22 @@ TEST_P(ConvertBlocksTest, CopiesEverythingAfterTheEnvelopeInWholeBlocks)
 {
     const std::string input = PatternBytes(GetParam().InputLength);
     MemoryFilmInput in(input);
-    MemoryConversionOutput out;
+    MemoryConversionOutput out(PreviousOutput);
 
     EXPECT_EQ(ConvertFilm(in, FilmEnvelope::MacBinary, "Game-f", out), ConversionResult::Converted);
 
     EXPECT_EQ(out.WriteLengths(), GetParam().ExpectedWrites);
     EXPECT_EQ(out.Bytes(), input.size() > 128 ? input.substr(128) : "");
     EXPECT_EQ(out.CreatedName(), "Game-f");
+    EXPECT_FALSE(out.InProgress());
     EXPECT_FALSE(in.IsOpen());
-    EXPECT_FALSE(out.IsOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertBlocksTest,
                          testing::Values(BlockCase{0, {}}, BlockCase{127, {}}, BlockCase{128, {}}, BlockCase{129, {1}},
-                                         BlockCase{128 + 1023, {1023}}, BlockCase{128 + 1024, {1024}},
-                                         BlockCase{128 + 1025, {1024, 1}}, BlockCase{128 + 3 * 1024, {1024, 1024, 1024}},
-                                         BlockCase{128 + 3 * 1024 + 1, {1024, 1024, 1024, 1}}));
+                                         BlockCase{128 + Block - 1, {Block - 1}}, BlockCase{128 + Block, {Block}},
+                                         BlockCase{128 + Block + 1, {Block, 1}},
+                                         BlockCase{128 + 3 * Block + 1, {Block, Block, Block, 1}}));
 
 TEST(ConvertFilmTest, KeepsCopyingAfterAShortRead)
 {
@@ -88,20 +93,18 @@ struct RefusalCase {
 
 class ConvertRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
-// A leftover output from a failed conversion stays as it is too: a refusal touches no file.
 TEST_P(ConvertRefusalTest, RefusesWithoutTouchingEitherFile)
 {
     MemoryFilmInput in(PatternBytes(2000));
     in.SeekFromStart(57);
-    MemoryConversionOutput out;
-    out.Create("left over");
+    MemoryConversionOutput out(PreviousOutput);
 
     EXPECT_EQ(ConvertFilm(in, GetParam().Envelope, GetParam().OutputName, out), GetParam().Expected);
 
     EXPECT_TRUE(in.IsOpen());
     EXPECT_EQ(in.Position(), 57u);
-    EXPECT_TRUE(out.IsOpen());
-    EXPECT_EQ(out.CreatedName(), "left over");
+    EXPECT_EQ(out.CreatedName(), "");
+    EXPECT_EQ(out.Bytes(), PreviousOutput);
 }
 
 constexpr auto Mac = FilmEnvelope::MacBinary;
@@ -130,63 +133,110 @@ TEST(ConvertFilmTest, AcceptsNamesUpTo31BytesAsTyped)
     }
 }
 
-TEST(ConvertFilmTest, ClosedInputFailsBeforeAnyOutputExistsAndLeftoverOutputIsClosed)
+TEST(ConvertFilmTest, ClosedInputFailsBeforeAnyOutputIsBegun)
 {
     MemoryFilmInput in(PatternBytes(200));
     in.Close();
-    MemoryConversionOutput out;
-    out.Create("left over");
+    MemoryConversionOutput out(PreviousOutput);
 
     EXPECT_THROW(ConvertFilm(in, Mac, "Game-f", out), MemoryFileError);
 
-    EXPECT_FALSE(out.IsOpen());
-    EXPECT_EQ(out.CreatedName(), "left over");
+    EXPECT_EQ(out.CreatedName(), "");
+    EXPECT_EQ(out.Bytes(), PreviousOutput);
 }
 
-TEST(ConvertFilmTest, FailedCreationLeavesInputOpen)
+TEST(ConvertFilmTest, FailedCreationLeavesInputOpenAndThePreviousOutput)
 {
     MemoryFilmInput in(PatternBytes(200));
-    MemoryConversionOutput out;
+    MemoryConversionOutput out(PreviousOutput);
     out.FailAfter(MemoryConversionOutput::Operation::Create, 0);
 
     EXPECT_THROW(ConvertFilm(in, Mac, "Game-f", out), MemoryFileError);
 
     EXPECT_TRUE(in.IsOpen());
-    EXPECT_FALSE(out.IsOpen());
+    EXPECT_FALSE(out.InProgress());
+    EXPECT_EQ(out.Bytes(), PreviousOutput);
 }
+
+// An input that another program shortens or lengthens while the copy reads it.
+class ChangingInput : public MemoryFilmInput {
+public:
+    ChangingInput(std::string bytes, std::size_t newLength) : MemoryFilmInput(std::move(bytes)), m_newLength(newLength) {}
+
+    std::size_t Read(void* buffer, std::size_t count) override
+    {
+        const std::size_t got = MemoryFilmInput::Read(buffer, count);
+        Bytes().resize(m_newLength, 'g');
+        return got;
+    }
+
+private:
+    std::size_t m_newLength;
+};
 
 struct CopyFailureCase {
     const char* Label;
-    bool FailRead;  // else the write fails
-    std::size_t SuccessfulCalls;
-    std::size_t BytesWritten;
+    std::function<std::unique_ptr<MemoryFilmInput>(const std::string& bytes)> input;
+    std::function<void(MemoryConversionOutput&)> arrangeOutput;
 };
+
+const std::string CopiedBytes = PatternBytes(128 + 3 * Block + 10);
+
+std::unique_ptr<MemoryFilmInput> FailingRead(std::size_t successfulCalls)
+{
+    auto input = std::make_unique<MemoryFilmInput>(CopiedBytes);
+    input->FailAfter(MemoryFilmInput::Operation::Read, successfulCalls);
+    return input;
+}
+
+std::unique_ptr<MemoryFilmInput> Changing(std::size_t newLength)
+{
+    return std::make_unique<ChangingInput>(CopiedBytes, newLength);
+}
+
+std::unique_ptr<MemoryFilmInput> Steady()
+{
+    return std::make_unique<MemoryFilmInput>(CopiedBytes);
+}
+
+void Failing(MemoryConversionOutput& out, MemoryConversionOutput::Operation operation, std::size_t successfulCalls)
+{
+    out.FailAfter(operation, successfulCalls);
+}
 
 class ConvertCopyFailureTest : public testing::TestWithParam<CopyFailureCase> {};
 
-TEST_P(ConvertCopyFailureTest, LeavesBothFilesOpenWithWhatWasCopied)
+// Whatever stops the copy, the output is dropped and the previous one stays; the input stays open for
+// another try.
+TEST_P(ConvertCopyFailureTest, DiscardsTheOutputAndKeepsTheInputOpen)
 {
-    const std::string input = PatternBytes(128 + 3000);
-    MemoryFilmInput in(input);
-    MemoryConversionOutput out;
-    if (GetParam().FailRead)
-        in.FailAfter(MemoryFilmInput::Operation::Read, GetParam().SuccessfulCalls);
-    else
-        out.FailAfter(MemoryConversionOutput::Operation::Write, GetParam().SuccessfulCalls);
+    const auto in = GetParam().input(CopiedBytes);
+    MemoryConversionOutput out(PreviousOutput);
+    if (GetParam().arrangeOutput)
+        GetParam().arrangeOutput(out);
 
-    EXPECT_THROW(ConvertFilm(in, Mac, "Game-f", out), MemoryFileError);
+    EXPECT_THROW(ConvertFilm(*in, Mac, "Game-f", out), MemoryFileError);
 
-    EXPECT_TRUE(in.IsOpen());
-    EXPECT_TRUE(out.IsOpen());
-    EXPECT_EQ(out.Bytes(), input.substr(128, GetParam().BytesWritten));
+    EXPECT_TRUE(in->IsOpen());
+    EXPECT_EQ(out.CreatedName(), "Game-f");
+    EXPECT_FALSE(out.InProgress());
+    EXPECT_EQ(out.Bytes(), PreviousOutput);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConvertCopyFailureTest,
-                         testing::Values(CopyFailureCase{"FirstRead", true, 0, 0},
-                                         CopyFailureCase{"ThirdRead", true, 2, 2048},
-                                         CopyFailureCase{"FirstWrite", false, 0, 0},
-                                         CopyFailureCase{"SecondWrite", false, 1, 1024}),
-                         [](const auto& info) { return info.param.Label; });
+using Output = MemoryConversionOutput::Operation;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertCopyFailureTest,
+    testing::Values(
+        CopyFailureCase{"FirstRead", [](auto&) { return FailingRead(0); }, nullptr},
+        CopyFailureCase{"ThirdRead", [](auto&) { return FailingRead(2); }, nullptr},
+        CopyFailureCase{"FirstWrite", [](auto&) { return Steady(); }, [](auto& out) { Failing(out, Output::Write, 0); }},
+        CopyFailureCase{"SecondWrite", [](auto&) { return Steady(); }, [](auto& out) { Failing(out, Output::Write, 1); }},
+        CopyFailureCase{"Completion", [](auto&) { return Steady(); }, [](auto& out) { Failing(out, Output::Complete, 0); }},
+        CopyFailureCase{"InputShortened", [](auto&) { return Changing(128 + Block + 5); }, nullptr},
+        CopyFailureCase{"InputCutWhereTheCopyStands", [](auto&) { return Changing(128 + Block); }, nullptr},
+        CopyFailureCase{"InputLengthened", [](auto& bytes) { return Changing(bytes.size() + 1); }, nullptr}),
+    [](const auto& info) { return info.param.Label; });
 
 struct MessageCase {
     const char* Label;

@@ -40,11 +40,29 @@ TEST(MemoryStreamsTest, RefuseUseWhileNotOpen)
     MemoryConversionOutput output;
     EXPECT_THROW(output.Write("x", 1), MemoryFileError);
     output.Create("out");
+    output.Write("x", 1);
+    output.Complete();
+    EXPECT_THROW(output.Write("x", 1), MemoryFileError);
+    EXPECT_THROW(output.Complete(), MemoryFileError);
+}
+
+// As a file under the output's name: what it held stays until an output is completed.
+TEST(MemoryConversionOutputTest, ShowsAnOutputOnlyOnceItIsCompleted)
+{
+    MemoryConversionOutput output("before");
+    output.Create("out");
+    output.Write("xy", 2);
+    EXPECT_TRUE(output.InProgress());
+    EXPECT_EQ(output.Bytes(), "before");
+    output.Discard();
+    EXPECT_EQ(output.Bytes(), "before");
+
+    output.Create("out");
     output.Write("xy", 2);
     output.Write("z", 1);
+    output.Complete();
+    EXPECT_FALSE(output.InProgress());
     EXPECT_EQ(output.Bytes(), "xyz");
-    output.Close();
-    EXPECT_THROW(output.Write("x", 1), MemoryFileError);
 }
 
 TEST(MemoryFilmInputTest, FailsFromTheChosenCallOnAndOnlyForThatOperation)

@@ -46,6 +46,14 @@ std::string ReadBytes(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::set<std::string> FileNamesIn(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
 ScopedCurrentDirectory::ScopedCurrentDirectory(const std::filesystem::path& folder)
     : m_saved(std::filesystem::current_path())
 {

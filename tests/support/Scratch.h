@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ private:
 // Writes bytes to a file, creating its folders; reads a whole file back.
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 std::string ReadBytes(const std::filesystem::path& file);
+// The names in a folder, hidden ones too.
+std::set<std::string> FileNamesIn(const std::filesystem::path& folder);
 
 // Makes a folder the current directory for the life of the object.
 class ScopedCurrentDirectory {

@@ -24,6 +24,8 @@ public:
         lockViolation,
         diskFull,
         endOfFile,
+        fileExists,   // an output that may not replace a file found its name taken
+        fileChanged,  // a file's length changed while it was copied
     };
 
     explicit CFileException(int cause = none, LONG osError = -1, LPCSTR fileName = nullptr)

@@ -1,5 +1,6 @@
 // The file layer's behaviour on POSIX: locks between processes, links, special files, descriptors, limits.
 #include "tests/base/CFileTestCases.h"
+#include "tests/support/posix/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -87,28 +88,6 @@ TEST(CFileOpen, KeepsItsDescriptorFromStartedPrograms)
     EXPECT_TRUE(fcntl(file.m_hFile, F_GETFD) & FD_CLOEXEC);
 }
 
-// Holds the file-size limit low, the way a full disk would stop a write, and restores it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit low = m_saved;
-        low.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &low);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-
-private:
-    rlimit m_saved {};
-    void (*m_savedHandler)(int);
-};
-
 TEST(CFileData, AWriteThatCannotPlaceEverythingIsDiskFullWithTheFullPath)
 {
     ScratchFolder folder;
@@ -143,7 +122,7 @@ TEST(CFileException, MapsSystemErrorsToCauses)
         {EWOULDBLOCK, CFileException::sharingViolation}, {ENOSPC, CFileException::diskFull},
         {EDQUOT, CFileException::diskFull},         {EMFILE, CFileException::tooManyOpenFiles},
         {ENFILE, CFileException::tooManyOpenFiles}, {EIO, CFileException::hardIO},
-        {EXDEV, CFileException::genericException},
+        {EEXIST, CFileException::fileExists},       {EXDEV, CFileException::genericException},
     };
     for (const OsErrorCase& c : cases)
         EXPECT_EQ(CFileException::OsErrorToException(c.osError), c.cause) << "errno " << c.osError;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 const LONG kSharingViolationError = ERROR_SHARING_VIOLATION;
+const bool kOutputsHaveNoNameUntilComplete = false;
 
 namespace {
 
@@ -27,6 +28,29 @@ TEST(CFileOpen, KeepsItsHandleFromStartedPrograms)
     DWORD flags = 0;
     ASSERT_TRUE(GetHandleInformation(LongToHandle(file.m_hFile), &flags));
     EXPECT_FALSE(flags & HANDLE_FLAG_INHERIT);
+}
+
+// Windows has no unnamed files; the system itself removes an unfinished output when its process ends.
+TEST(CFileOutputDeathTest, AProcessKilledWhileWritingLeavesThePreviousFileAndNothingElse)
+{
+    // A fixed folder: the dying process runs this body again from the start, and must meet the same one.
+    const fs::path folder = fs::temp_directory_path() / "reelwright-killed-output";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    WriteBytes(folder / "out", "the previous output");
+
+    EXPECT_EXIT(
+        {
+            CFile file;
+            file.OpenOrThrow((folder / "out").string().c_str(), kCreate);
+            file.Write("part of a new output", 20);
+            TerminateProcess(GetCurrentProcess(), 7);
+        },
+        testing::ExitedWithCode(7), "");
+
+    EXPECT_EQ(ReadBytes(folder / "out"), "the previous output");
+    EXPECT_EQ(FileNamesIn(folder), std::set<std::string>{"out"});
+    fs::remove_all(folder);
 }
 
 // Program text is UTF-8 where valid, else Windows-1252; the file system holds UTF-16.
@@ -83,6 +107,8 @@ TEST(CFileException, MapsSystemErrorsToCauses)
         {ERROR_NEGATIVE_SEEK, CFileException::badSeek},
         {ERROR_CRC, CFileException::hardIO},
         {ERROR_HANDLE_EOF, CFileException::endOfFile},
+        {ERROR_FILE_EXISTS, CFileException::fileExists},
+        {ERROR_ALREADY_EXISTS, CFileException::fileExists},
         {ERROR_NOT_SAME_DEVICE, CFileException::genericException},
     };
     for (const OsErrorCase& c : cases)

@@ -1,17 +1,13 @@
-#include "tests/cli/CliRun.h"
+#include "tests/cli/posix/CliProcess.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <stdexcept>
-
-#include "tests/support/Scratch.h"
-
-#include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 std::string Slurp(const std::filesystem::path& path)
@@ -20,33 +16,20 @@ std::string Slurp(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Output goes to files, not pipes, so a long output can never stall the child.
-class CapturedOutput {
-public:
-    explicit CapturedOutput(const std::filesystem::path& folder)
-    {
-        posix_spawn_file_actions_init(&m_actions);
-        posix_spawn_file_actions_addopen(&m_actions, 1, m_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&m_actions, 2, m_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addchdir_np(&m_actions, folder.c_str());
-    }
-    ~CapturedOutput()
-    {
-        posix_spawn_file_actions_destroy(&m_actions);
-    }
-    const posix_spawn_file_actions_t* Actions() const { return &m_actions; }
-    std::string Out() const { return Slurp(m_out); }
-    std::string Err() const { return Slurp(m_err); }
-
-private:
-    ScratchFolder m_files;
-    std::filesystem::path m_out = m_files / "out";
-    std::filesystem::path m_err = m_files / "err";
-    posix_spawn_file_actions_t m_actions;
-};
+std::filesystem::path CaptureFile(const char* stream)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "cli-").string() + stream + "-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd == -1)
+        throw std::runtime_error("cannot make a file to capture the program's output");
+    ::close(fd);
+    return pattern;
+}
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder)
+CliProcess::CliProcess(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
+                       const CliOptions& options)
+    : m_out(CaptureFile("out")), m_err(CaptureFile("err"))
 {
     std::vector<std::string> argvStrings{REELWRIGHT_CLI_PATH};
     argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
@@ -54,18 +37,62 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::filesyste
     for (std::string& argument : argvStrings)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    const RefusalFilter filter(options.refused);
 
-    CapturedOutput output(workingFolder);
-    pid_t child = 0;
-    if (posix_spawn(&child, REELWRIGHT_CLI_PATH, output.Actions(), nullptr, argv.data(), environ) != 0)
+    // Between fork and exec only async-signal-safe calls: everything above is made before.
+    m_pid = ::fork();
+    if (m_pid == -1)
         throw std::runtime_error("cannot start " REELWRIGHT_CLI_PATH);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child)
-        throw std::runtime_error("lost the child process");
+    if (m_pid == 0) {
+        // As from an interactive shell, whatever the test runs under: the signals a test sends or a closed
+        // pipe raises act, even where a shell started the tests in the background with them ignored.
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+            ::sigaction(signal, &byDefault, nullptr);
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        const int out = options.standardOutput != -1 ? options.standardOutput : ::open(m_out.c_str(), O_WRONLY);
+        const int err = ::open(m_err.c_str(), O_WRONLY);
+        if (out == -1 || err == -1 || ::dup2(out, 1) == -1 || ::dup2(err, 2) == -1
+            || ::chdir(workingFolder.c_str()) != 0 || !filter.Install())
+            ::_exit(127);
+        ::execv(REELWRIGHT_CLI_PATH, argv.data());
+        ::_exit(127);
+    }
+}
 
+CliProcess::~CliProcess()
+{
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    std::filesystem::remove(m_out);
+    std::filesystem::remove(m_err);
+}
+
+CliResult CliProcess::Wait()
+{
+    int status = 0;
+    if (::waitpid(m_pid, &status, 0) != m_pid)
+        throw std::runtime_error("lost the child process");
+    m_pid = -1;
     CliResult result;
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = output.Out();
-    result.err = output.Err();
+    result.out = Slurp(m_out);
+    result.err = Slurp(m_err);
     return result;
+}
+
+CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
+                 const CliOptions& options)
+{
+    return CliProcess(arguments, workingFolder, options).Wait();
+}
+
+CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder)
+{
+    return RunCli(arguments, workingFolder, {});
 }

@@ -1,5 +1,7 @@
 #include "app/framework/include/CFile.h"
 
+#include "app/framework/base/files/OutputInProgress.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -21,12 +23,14 @@ int AccessFlags(UINT flags)
     }
 }
 
-// What GetFilePath reports and write failures name: the path made absolute, as the user would read it.
-CString FullPath(LPCSTR path)
+// How errors name a file: its path made absolute, as the user would read it.
+CString FullPath(const CString& path)
 {
+    if (path.IsEmpty())
+        return path;
     std::error_code failed;
-    const auto absolute = std::filesystem::absolute(path, failed);
-    return failed ? CString(path) : CString(absolute.lexically_normal().string());
+    const auto absolute = std::filesystem::absolute(path.str(), failed);
+    return failed ? path : CString(absolute.lexically_normal().string());
 }
 
 // Whether the folder a path names its file in exists: a missing folder is a bad path, not a missing file.
@@ -37,9 +41,9 @@ bool FolderExists(LPCSTR path)
     return std::filesystem::is_directory(folder.empty() ? "." : folder, failed);
 }
 
-// Makes the descriptor ours: a regular file, locked, and emptied if asked.
-// Returns 0 or the errno of the step that failed.
-int TakeOver(int fd, bool truncate)
+// Makes a descriptor opened for reading ours: a regular file, locked. Returns 0 or the errno of the step
+// that failed.
+int TakeOver(int fd)
 {
     struct stat status {};
     if (fstat(fd, &status) != 0)
@@ -49,64 +53,68 @@ int TakeOver(int fd, bool truncate)
         return S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0)
         return errno;
-    if (truncate) {
-        // Only a file with something in it is emptied: on ext4, truncating even an empty file makes close()
-        // write out everything written since, which stalls a large conversion for as long as the disk takes.
-        // Sized again under the lock, so nothing written before we had it can be left behind.
-        if (fstat(fd, &status) != 0)
-            return errno;
-        if (status.st_size > 0 && ftruncate(fd, 0) != 0)
-            return errno;
-    }
     // O_NONBLOCK stays: it only mattered for the open itself, and reads and writes of a regular file ignore it.
     return 0;
 }
 
-} // namespace
-
-CFile::~CFile()
+int OpenExisting(LPCSTR path, UINT flags)
 {
-    if (IsOpen())
-        ::close(m_hFile);
-}
-
-BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
-{
-    if (IsOpen()) {
-        ::close(m_hFile);
-        m_hFile = hFileNull;
-        m_strFilePath.Empty();
-    }
-
-    const auto fail = [&](int cause, int osError) {
-        if (error)
-            *error = CFileException(cause, osError, path);
-        return FALSE;
-    };
-    if (path == nullptr || *path == '\0')
-        return fail(CFileException::badPath, ENOENT);
-
-    // Without O_TRUNC: an output is emptied only once the lock shows nobody else has it open.
     // O_NONBLOCK keeps a FIFO or a device from holding up the open itself.
-    const int openFlags = AccessFlags(flags) | (flags & modeCreate ? O_CREAT : 0) | O_CLOEXEC | O_NOCTTY
-        | O_NONBLOCK;
+    const int openFlags = AccessFlags(flags) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     int fd;
     do
         fd = ::open(path, openFlags, 0666);
     while (fd == -1 && errno == EINTR);
+    if (fd == -1)
+        return -1;
+    if (const int failure = TakeOver(fd)) {
+        ::close(fd);
+        errno = failure;
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+CFile::CFile() = default;
+
+CFile::~CFile()
+{
+    Abort();
+}
+
+BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
+{
+    const CString given(path);  // a copy: path may be this object's own, which the next lines let go
+    Abort();
+    m_strFilePath.Empty();
+
+    const auto fail = [&](int cause, int osError) {
+        if (error)
+            *error = CFileException(cause, osError, FullPath(given));
+        return FALSE;
+    };
+    if (given.IsEmpty())
+        return fail(CFileException::badPath, ENOENT);
+
+    std::unique_ptr<OutputInProgress> output;
+    int fd;
+    if (flags & modeCreate) {
+        output = std::make_unique<OutputInProgress>();
+        fd = output->Begin(given.str(), !(flags & modeNoReplace), (flags & 0x3) == modeReadWrite ? O_RDWR : O_WRONLY);
+    } else {
+        fd = OpenExisting(given, flags);
+    }
     if (fd == -1) {
         const int failure = errno;
-        return fail(failure == ENOENT && !FolderExists(path) ? CFileException::badPath
-                                                             : CFileException::OsErrorToException(failure),
+        return fail(failure == ENOENT && !FolderExists(given) ? CFileException::badPath
+                                                              : CFileException::OsErrorToException(failure),
                     failure);
     }
-
-    if (const int failure = TakeOver(fd, flags & modeCreate)) {
-        ::close(fd);
-        return fail(CFileException::OsErrorToException(failure), failure);
-    }
     m_hFile = fd;
-    m_strFilePath = path;
+    m_pOutput = std::move(output);
+    m_strFilePath = given;
     return TRUE;
 }
 
@@ -122,7 +130,7 @@ std::size_t CFile::Read(void* buffer, std::size_t count)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            CFileException::ThrowOsError(errno);
+            ThrowFailure(errno);
         }
         got += static_cast<std::size_t>(n);
     }
@@ -138,12 +146,10 @@ void CFile::Write(const void* data, std::size_t count)
         const ssize_t n = ::write(m_hFile, at + written, count - written);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int failure = errno;  // before GetFilePath's own calls can change it
-            CFileException::ThrowOsError(failure, GetFilePath());
-        }
+        if (n < 0)
+            ThrowFailure(errno);
         if (n == 0)
-            throw CFileException(CFileException::diskFull, ENOSPC, GetFilePath());
+            throw CFileException(CFileException::diskFull, ENOSPC, NameForErrors());
         written += static_cast<std::size_t>(n);
     }
 }
@@ -154,20 +160,43 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
     const int whence = from == current ? SEEK_CUR : from == end ? SEEK_END : SEEK_SET;
     const off_t position = ::lseek(m_hFile, offset, whence);
     if (position < 0)
-        throw CFileException(CFileException::badSeek, errno);
+        throw CFileException(CFileException::badSeek, errno, NameForErrors());
     return static_cast<ULONGLONG>(position);
+}
+
+ULONGLONG CFile::GetLength() const
+{
+    ThrowIfClosed();
+    struct stat status {};
+    if (fstat(m_hFile, &status) != 0)
+        ThrowFailure(errno);
+    return static_cast<ULONGLONG>(status.st_size);
 }
 
 void CFile::Close()
 {
     if (!IsOpen())
         return;
+    if (m_pOutput) {
+        if (const int failure = m_pOutput->Complete(m_hFile)) {
+            Abort();
+            ThrowFailure(failure);
+        }
+        m_pOutput.reset();
+    }
     const int fd = m_hFile;
     m_hFile = hFileNull;
-    m_strFilePath.Empty();
     // Linux releases the descriptor even when close reports an error, so it is never retried.
     if (::close(fd) != 0 && errno != EINTR)
-        CFileException::ThrowOsError(errno);
+        ThrowFailure(errno);
+}
+
+void CFile::Abort()
+{
+    m_pOutput.reset();
+    if (IsOpen())
+        ::close(m_hFile);
+    m_hFile = hFileNull;
 }
 
 CString CFile::GetFilePath() const
@@ -175,8 +204,19 @@ CString CFile::GetFilePath() const
     return IsOpen() ? FullPath(m_strFilePath) : CString();
 }
 
+void CFile::ThrowFailure(int osError) const
+{
+    // errno is taken before the path is resolved: resolving it makes system calls of its own.
+    CFileException::ThrowOsError(osError, NameForErrors());
+}
+
+CString CFile::NameForErrors() const
+{
+    return FullPath(m_strFilePath);
+}
+
 void CFile::ThrowIfClosed() const
 {
     if (!IsOpen())
-        throw CFileException(CFileException::invalidFile, EBADF);
+        throw CFileException(CFileException::invalidFile, EBADF, NameForErrors());
 }

@@ -31,6 +31,8 @@ int CFileException::OsErrorToException(LONG osError)
     case EDQUOT:
     case EFBIG:
         return diskFull;
+    case EEXIST:
+        return fileExists;
     case EMFILE:
     case ENFILE:
         return tooManyOpenFiles;

@@ -34,6 +34,10 @@ std::string_view MessageForCause(int cause)
         return "The disk is full; %1 could not be written completely.";
     case CFileException::endOfFile:
         return "An attempt was made to read past the end of %1.";
+    case CFileException::fileExists:
+        return "%1 already exists.";
+    case CFileException::fileChanged:
+        return "%1 changed while it was being copied.";
     default:
         return "An unexpected error occurred while accessing %1.";
     }

@@ -4,8 +4,10 @@
 #include "app/framework/include/WinError.h"
 #include "app/framework/base/registry/XdgDirectories.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <utility>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -81,11 +84,10 @@ private:
     bool m_busy = false;
 };
 
-enum class Presence { Missing, OutOfResources, There };
+enum class Presence { Missing, Empty, OutOfResources, There };
 
-// The text of the store, nullopt when it is not there or cannot be read whole as a regular file of
-// sensible size.
-std::optional<std::string> ReadText(const fs::path& file, Presence& presence)
+// Opens the store for reading: -1 when it is not there, or is not a regular file of sensible size.
+int OpenStore(const fs::path& file, Presence& presence)
 {
     Descriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     const int openError = fd.get() == -1 ? errno : 0;
@@ -97,19 +99,71 @@ std::optional<std::string> ReadText(const fs::path& file, Presence& presence)
         presence = Presence::There;
     struct stat status {};
     if (fd.get() == -1 || fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestStore)
-        return std::nullopt;
-    std::string text(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = read(fd.get(), text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return std::nullopt;
-        got += static_cast<std::size_t>(n);
-    }
-    return text;
+        return -1;
+    if (status.st_size == 0)
+        presence = Presence::Empty;
+    return fd.release();
 }
+
+// The lines of a file, read a block at a time into one buffer that grows only for a line longer than it,
+// so a large store is never held whole. Gives the lines as LinesOf gives those of a text.
+class FileLines {
+public:
+    explicit FileLines(int fd) : m_fd(fd), m_buffer(64 * 1024) {}
+
+    bool operator()(std::string_view& line)
+    {
+        for (;;) {
+            const auto unread = m_buffer.begin() + static_cast<std::ptrdiff_t>(m_begin);
+            const auto end = m_buffer.begin() + static_cast<std::ptrdiff_t>(m_end);
+            if (const auto lineBreak = std::find(unread, end, '\n'); lineBreak != end) {
+                line = std::string_view(&*unread, static_cast<std::size_t>(lineBreak - unread));
+                m_begin = static_cast<std::size_t>(lineBreak - m_buffer.begin()) + 1;
+                return true;
+            }
+            if (m_atEnd) {
+                if (m_lastGiven)
+                    return false;
+                m_lastGiven = true;  // what follows the last line break, empty when the file ends with one
+                line = std::string_view(m_buffer.data() + m_begin, m_end - m_begin);
+                m_begin = m_end;
+                return true;
+            }
+            ReadMore();
+        }
+    }
+
+    bool Failed() const { return m_failed; }
+
+private:
+    void ReadMore()
+    {
+        // The unfinished line moves to the front; a line that fills the buffer makes it larger.
+        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+        m_end -= m_begin;
+        m_begin = 0;
+        if (m_end == m_buffer.size())
+            m_buffer.resize(m_buffer.size() * 2);
+        ssize_t n;
+        do
+            n = read(m_fd, m_buffer.data() + m_end, m_buffer.size() - m_end);
+        while (n < 0 && errno == EINTR);
+        if (n > 0)
+            m_end += static_cast<std::size_t>(n);
+        else
+            m_atEnd = true;
+        if (n < 0)
+            m_failed = m_lastGiven = true;
+    }
+
+    int m_fd;
+    std::vector<char> m_buffer;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    bool m_atEnd = false;
+    bool m_lastGiven = false;
+    bool m_failed = false;
+};
 
 // Renames a damaged store out of the way under a name that says what it is; false if it stays in place.
 bool SetAside(const fs::path& file)
@@ -143,6 +197,24 @@ bool WriteAll(int fd, const std::string& text)
     return true;
 }
 
+// The file a name leads to through symbolic links: a store kept elsewhere (a folder of dotfiles, say) is
+// changed where it lives, and the link stays a link. A name that is no link leads to itself.
+fs::path FileBehindLinks(const fs::path& name)
+{
+    fs::path file = name;
+    // As many links as the kernel follows in one path; a loop ends there and the last link is replaced.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code failed;
+        if (!fs::is_symlink(file, failed))
+            break;
+        const fs::path target = fs::read_symlink(file, failed);
+        if (failed)
+            break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
 bool ReplaceAtomically(const fs::path& file, const std::string& text)
 {
     std::string temporary = file.string() + ".new-XXXXXX";
@@ -164,42 +236,54 @@ bool ReplaceAtomically(const fs::path& file, const std::string& text)
 
 } // namespace
 
-struct CurrentUserStore::Contents {
-    RegistryHive hive;
-    // False when the file could not be read for want of resources, or was damaged and could not be set
-    // aside: writing would then replace what it holds.
-    bool writable = true;
-};
-
 fs::path CurrentUserStore::DefaultFile()
 {
     const fs::path configHome = CurrentXdgDirectories().configHome;
     return configHome.empty() ? configHome : configHome / "reelwright" / "user.reg";
 }
 
-CurrentUserStore::Contents CurrentUserStore::ReadLocked() const
+// Interprets the store's text, read under the lock, with `interpret` (which gives nullopt for a text not of
+// the form); a missing or empty store reads as an empty export. Gives nullopt as well when the file cannot
+// be read for want of resources, or is damaged (and then set aside). `writable` turns false when writing
+// would replace what the file holds: it could not be read, or could not be set aside.
+template <typename Interpret>
+auto CurrentUserStore::ReadLocked(Interpret interpret, bool& writable) const
 {
+    using Interpreted = decltype(interpret(RegistryExportLines()));
     Presence presence = Presence::Missing;
-    const std::optional<std::string> text = ReadText(m_file, presence);
-    if (presence == Presence::Missing || (text && text->empty()))
-        return {};
-    if (presence == Presence::OutOfResources)
-        return {RegistryHive(), false};
-    if (text)
-        if (std::optional<RegistryHive> hive = ParseRegistryExport(*text, kRootName))
-            return {std::move(*hive)};
-    return {RegistryHive(), SetAside(m_file)};
+    const Descriptor fd(OpenStore(m_file, presence));
+    if (presence == Presence::Missing || presence == Presence::Empty) {
+        static const std::string emptyExport = FormatRegistryExport(RegistryHive(), kRootName);
+        return interpret(LinesOf(emptyExport));
+    }
+    writable = presence != Presence::OutOfResources;
+    if (!writable)
+        return Interpreted();
+    if (fd.get() != -1) {
+        FileLines lines(fd.get());
+        Interpreted interpreted = interpret(std::ref(lines));
+        if (interpreted && !lines.Failed())
+            return interpreted;
+    }
+    writable = SetAside(FileBehindLinks(m_file));
+    return Interpreted();
 }
 
-RegistryHive CurrentUserStore::Read() const
+RegistryExportAnswer CurrentUserStore::LookUp(std::string_view keyPath, std::string_view valueName) const
 {
+    const RegistryExportAnswer nothing {keyPath.empty(), std::nullopt};
     std::error_code failed;
     if (m_file.empty() || !fs::is_directory(m_file.parent_path(), failed))
-        return {};
+        return nothing;
     const FolderLock lock(m_file.parent_path());
     if (lock.Busy())
-        return {};
-    return ReadLocked().hive;
+        return nothing;
+    bool writable = true;
+    return ReadLocked([&](const RegistryExportLines& lines) {
+               return LookUpRegistryExport(lines, kRootName, keyPath, valueName);
+           },
+                      writable)
+        .value_or(nothing);
 }
 
 LONG CurrentUserStore::Change(const std::function<bool(RegistryHive&)>& change) const
@@ -209,11 +293,15 @@ LONG CurrentUserStore::Change(const std::function<bool(RegistryHive&)>& change) 
     const FolderLock lock(m_file.parent_path());
     if (lock.Busy())
         return ERROR_LOCK_VIOLATION;
-    Contents contents = ReadLocked();
-    if (!contents.writable)
+    bool writable = true;
+    RegistryHive hive =
+        ReadLocked([](const RegistryExportLines& lines) { return ParseRegistryExport(lines, kRootName); }, writable)
+            .value_or(RegistryHive());
+    if (!writable)
         return ERROR_REGISTRY_IO_FAILED;
-    if (!change(contents.hive))
+    if (!change(hive))
         return ERROR_SUCCESS;
-    return ReplaceAtomically(m_file, FormatRegistryExport(contents.hive, kRootName)) ? ERROR_SUCCESS
-                                                                                     : ERROR_REGISTRY_IO_FAILED;
+    return ReplaceAtomically(FileBehindLinks(m_file), FormatRegistryExport(hive, kRootName))
+        ? ERROR_SUCCESS
+        : ERROR_REGISTRY_IO_FAILED;
 }

@@ -112,9 +112,14 @@ LONG HandOver(const std::vector<BYTE>& bytes, Byte* data, Size* size)
     return ERROR_SUCCESS;
 }
 
-RegistryHive Read(Root root)
+// What a root says of a key and one of its values.
+RegistryExportAnswer LookUp(Root root, std::string_view path, std::string_view valueName)
 {
-    return root == Root::CurrentUser ? CurrentUser().Read() : ClassesRoot();
+    if (root == Root::CurrentUser)
+        return CurrentUser().LookUp(path, valueName);
+    const RegistryHive hive = ClassesRoot();
+    const RegistryValue* value = hive.FindValue(path, valueName);
+    return {hive.KeyExists(path), value ? std::optional(*value) : std::nullopt};
 }
 
 } // namespace
@@ -129,7 +134,7 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result)
     const std::optional<std::string> path = JoinPath(parent->path, subKey);
     if (!path)
         return ERROR_BAD_PATHNAME;
-    if (!Read(parent->root).KeyExists(*path))
+    if (!LookUp(parent->root, *path, "").keyExists)
         return ERROR_FILE_NOT_FOUND;
     *result = NewHandle({parent->root, *path, access});
     return ERROR_SUCCESS;
@@ -151,8 +156,11 @@ LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access
     if (!IsStorableRegistryName(*path))
         return ERROR_INVALID_PARAMETER;
 
+    // A key that is there is opened without taking the store's lock for a change.
     bool created = false;
-    const LONG status = CurrentUser().Change([&](RegistryHive& hive) { return created = hive.CreateKey(*path); });
+    const LONG status = LookUp(Root::CurrentUser, *path, "").keyExists
+        ? ERROR_SUCCESS
+        : CurrentUser().Change([&](RegistryHive& hive) { return created = hive.CreateKey(*path); });
     if (status != ERROR_SUCCESS)
         return status;
     *result = NewHandle({Root::CurrentUser, *path, access});
@@ -170,8 +178,7 @@ LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE 
         return ERROR_ACCESS_DENIED;
     if (data && !size)
         return ERROR_INVALID_PARAMETER;
-    const RegistryHive hive = Read(open->root);
-    const RegistryValue* value = hive.FindValue(open->path, valueName ? valueName : "");
+    const std::optional<RegistryValue> value = LookUp(open->root, open->path, valueName ? valueName : "").value;
     if (!value)
         return ERROR_FILE_NOT_FOUND;
 
@@ -207,10 +214,7 @@ LONG RegQueryValueA(HKEY key, LPCSTR subKey, LPSTR data, PLONG size)
     const std::optional<std::string> path = JoinPath(parent->path, subKey);
     if (!path)
         return ERROR_BAD_PATHNAME;
-    const RegistryHive hive = Read(parent->root);
-    if (!hive.KeyExists(*path))
-        return ERROR_FILE_NOT_FOUND;
-    const RegistryValue* value = hive.FindValue(*path, "");
+    const std::optional<RegistryValue> value = LookUp(parent->root, *path, "").value;
     if (!value)
         return ERROR_FILE_NOT_FOUND;
     if (value->type != REG_SZ && value->type != REG_EXPAND_SZ)

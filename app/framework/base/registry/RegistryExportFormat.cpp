@@ -144,6 +144,66 @@ void AppendData(std::string& out, const RegistryValue& value)
     }
 }
 
+// ---- the form of the whole file
+
+// Reads an export file line by line, checking every line: onKey(path) for each section, onValue(name,
+// value) for each value (both kept from line to line, so a file of many values costs no allocation per
+// line: copy what is to be kept). Returns false at the first line that is not of the form or names
+// another root.
+template <typename OnKey, typename OnValue>
+bool WalkRegistryExport(const RegistryExportLines& nextLine, std::string_view rootName, OnKey onKey, OnValue onValue)
+{
+    std::string_view line;
+    if (!nextLine(line))
+        return false;
+    if (line.starts_with("\xEF\xBB\xBF"))
+        line.remove_prefix(3);
+    if (Trimmed(line) != kHeader)
+        return false;
+
+    bool inSection = false;
+    std::string name;
+    std::string data;
+    RegistryValue value;
+    while (nextLine(line)) {
+        line = Trimmed(line);
+        if (line.empty() || line.starts_with(';'))
+            continue;
+        if (line.starts_with('[')) {
+            if (!line.ends_with(']'))
+                return false;
+            const std::string_view path = line.substr(1, line.size() - 2);
+            if (path == rootName)
+                onKey(std::string_view());
+            else if (path.starts_with(rootName) && path.size() > rootName.size() + 1 && path[rootName.size()] == '\\')
+                onKey(path.substr(rootName.size() + 1));
+            else
+                return false;
+            inSection = true;
+            continue;
+        }
+
+        name.clear();
+        if (line.starts_with('@'))
+            line.remove_prefix(1);
+        else if (!ReadQuoted(line, name))
+            return false;
+        if (!inSection || !line.starts_with('='))
+            return false;
+        data.assign(line.substr(1));
+        std::string_view continued;
+        while (data.ends_with('\\') && data.starts_with("hex") && nextLine(continued)) {
+            data.pop_back();
+            data += Trimmed(continued);
+        }
+        value.data.clear();
+        if (!ReadData(data, value))
+            return false;
+        onValue(name, value);
+    }
+    return true;
+}
+
 } // namespace
 
 bool IsStorableRegistryName(std::string_view name)
@@ -151,57 +211,52 @@ bool IsStorableRegistryName(std::string_view name)
     return IsStorableText(name);
 }
 
-std::optional<RegistryHive> ParseRegistryExport(std::string_view text, std::string_view rootName)
+RegistryExportLines LinesOf(std::string_view text)
 {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start <= text.size();) {
-        const auto end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    if (Trimmed(lines.front()) != kHeader)
-        return std::nullopt;
+    return [text, next = std::size_t {0}](std::string_view& line) mutable {
+        if (next > text.size())
+            return false;
+        const std::size_t end = std::min(text.find('\n', next), text.size());
+        line = text.substr(next, end - next);
+        next = end + 1;
+        return true;
+    };
+}
 
+std::optional<RegistryHive> ParseRegistryExport(const RegistryExportLines& lines, std::string_view rootName)
+{
     RegistryHive hive;
-    std::optional<std::string> key;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        std::string_view line = Trimmed(lines[i]);
-        if (line.empty() || line.starts_with(';'))
-            continue;
-        if (line.starts_with('[')) {
-            if (!line.ends_with(']'))
-                return std::nullopt;
-            const std::string_view path = line.substr(1, line.size() - 2);
-            if (path == rootName)
-                key = "";
-            else if (path.starts_with(rootName) && path.size() > rootName.size() + 1 && path[rootName.size()] == '\\')
-                key = std::string(path.substr(rootName.size() + 1));
-            else
-                return std::nullopt;
-            hive.CreateKey(*key);
-            continue;
-        }
-
-        std::string name;
-        if (line.starts_with('@'))
-            line.remove_prefix(1);
-        else if (!ReadQuoted(line, name))
-            return std::nullopt;
-        if (!key || !line.starts_with('='))
-            return std::nullopt;
-        std::string data(line.substr(1));
-        while (data.ends_with('\\') && data.starts_with("hex") && i + 1 < lines.size()) {
-            data.pop_back();
-            data += Trimmed(lines[++i]);
-        }
-        RegistryValue value;
-        if (!ReadData(data, value))
-            return std::nullopt;
-        hive.SetValue(*key, name, std::move(value));
-    }
+    RegistryHive::Values* values = nullptr;  // the current section's, looked up once for all its lines
+    const bool wellFormed = WalkRegistryExport(
+        lines, rootName, [&](std::string_view path) { values = &hive.KeyValues(path); },
+        [&](const std::string& name, const RegistryValue& value) { values->Append(name, value); });
+    if (!wellFormed)
+        return std::nullopt;
     return hive;
+}
+
+std::optional<RegistryExportAnswer> LookUpRegistryExport(const RegistryExportLines& lines, std::string_view rootName,
+                                                         std::string_view keyPath, std::string_view valueName)
+{
+    RegistryExportAnswer answer {keyPath.empty(), std::nullopt};
+    const std::string below = std::string(keyPath) + '\\';
+    bool inKey = false;
+    const bool wellFormed = WalkRegistryExport(
+        lines, rootName,
+        [&](std::string_view path) {
+            // A key exists when a section names it or one below it.
+            inKey = RegistryNamesEqual(path, keyPath);
+            if (inKey || (path.size() > below.size() && RegistryNamesEqual(path.substr(0, below.size()), below)))
+                answer.keyExists = true;
+        },
+        [&](const std::string& name, const RegistryValue& value) {
+            // Of two lines for one value, the later counts.
+            if (inKey && RegistryNamesEqual(name, valueName))
+                answer.value = value;
+        });
+    if (!wellFormed)
+        return std::nullopt;
+    return answer;
 }
 
 std::string FormatRegistryExport(const RegistryHive& hive, std::string_view rootName)
@@ -216,7 +271,8 @@ std::string FormatRegistryExport(const RegistryHive& hive, std::string_view root
         if (!path.empty())
             out += '\\' + path;
         out += "]\n";
-        for (const auto& [name, value] : values) {
+        for (const RegistryHive::Values::Entry* entry : values.Counting()) {
+            const auto& [name, value] = *entry;
             if (name.empty())
                 out += '@';
             else

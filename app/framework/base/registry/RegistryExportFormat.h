@@ -2,6 +2,7 @@
 
 #include "app/framework/base/registry/RegistryHive.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,25 @@
 // A REG_SZ whose bytes are not one line of UTF-8 text ending in a single zero is written as hex(1):,
 // so every value comes back exactly as it was stored.
 
+// Gives a file's lines one at a time, without their line breaks, and false after the last; a line it gives
+// stays valid until the next call. The lines are read as they are needed, so a large file need not be
+// held whole.
+using RegistryExportLines = std::function<bool(std::string_view& line)>;
+// The lines of a text in memory; a text that ends in a line break ends with an empty line.
+RegistryExportLines LinesOf(std::string_view text);
+
 // The keys of the file, or nullopt when any line of it is not of this form or names another root.
-std::optional<RegistryHive> ParseRegistryExport(std::string_view text, std::string_view rootName);
+std::optional<RegistryHive> ParseRegistryExport(const RegistryExportLines& lines, std::string_view rootName);
+
+// What a file says of one key and one of its values, found without building its keys in memory, so that
+// asking for a value of a large file costs one pass over it and nothing per line.
+struct RegistryExportAnswer {
+    bool keyExists = false;
+    std::optional<RegistryValue> value;
+};
+// nullopt when the file is not of the form, as for ParseRegistryExport.
+std::optional<RegistryExportAnswer> LookUpRegistryExport(const RegistryExportLines& lines, std::string_view rootName,
+                                                         std::string_view keyPath, std::string_view valueName);
 std::string FormatRegistryExport(const RegistryHive& hive, std::string_view rootName);
 
 // Whether a name can be written to the file and read back: one line of UTF-8, no control characters.

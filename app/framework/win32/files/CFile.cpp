@@ -1,5 +1,6 @@
 #include "app/framework/include/CFile.h"
 
+#include "app/framework/win32/files/OutputInProgress.h"
 #include "app/framework/win32/text/WideText.h"
 
 #include <algorithm>
@@ -23,8 +24,8 @@ DWORD AccessRights(UINT flags)
     }
 }
 
-// Makes the handle ours: a file on a disk, emptied if asked. Returns 0 or the error of the step that failed.
-DWORD TakeOver(HANDLE file, bool truncate)
+// Makes a handle opened for reading ours: a file on a disk. Returns 0 or the error of the step that failed.
+DWORD TakeOver(HANDLE file)
 {
     // A console, printer port, pipe or NUL could block or never end; none of them holds a film. A folder
     // never opens here (CreateFileW refuses it without FILE_FLAG_BACKUP_SEMANTICS).
@@ -33,15 +34,30 @@ DWORD TakeOver(HANDLE file, bool truncate)
         const DWORD failure = GetLastError();  // with FILE_TYPE_UNKNOWN, set when the question itself failed
         return type == FILE_TYPE_UNKNOWN && failure != NO_ERROR ? failure : ERROR_ACCESS_DENIED;
     }
-    // Share mode 0 already keeps everyone else out, so emptying now can lose nothing another holder wrote.
-    if (truncate && !SetEndOfFile(file))
-        return GetLastError();
     return 0;
 }
 
-// What GetFilePath reports and write failures name: the full path, as the user would read it.
+HANDLE OpenExisting(const std::wstring& path, UINT flags)
+{
+    // Share mode 0: while this handle is open nobody else may open the file, and an open that finds it
+    // open elsewhere fails with a sharing violation. The handle is not inherited by started programs.
+    const HANDLE file = CreateFileW(path.c_str(), AccessRights(flags), 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return file;
+    if (const DWORD failure = TakeOver(file)) {
+        CloseHandle(file);
+        SetLastError(failure);
+        return INVALID_HANDLE_VALUE;
+    }
+    return file;
+}
+
+// How errors name a file: its full path, as the user would read it.
 CString FullPath(const CString& path)
 {
+    if (path.IsEmpty())
+        return path;
     const std::wstring wide = WideFromProgramText(path.str());
     const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
     if (needed == 0)
@@ -51,6 +67,9 @@ CString FullPath(const CString& path)
     if (length == 0 || length >= needed)
         return path;
     full.resize(length);
+    // A device ("NUL", "CON") keeps the name the user gave rather than its \\.\ form.
+    if (full.starts_with(L"\\\\.\\"))
+        return path;
     return CString(ProgramTextFromWide(full));
 }
 
@@ -58,42 +77,42 @@ HANDLE Handle(int value) { return LongToHandle(value); }
 
 } // namespace
 
+CFile::CFile() = default;
+
 CFile::~CFile()
 {
-    if (IsOpen())
-        CloseHandle(Handle(m_hFile));
+    Abort();
 }
 
 BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
 {
-    if (IsOpen()) {
-        CloseHandle(Handle(m_hFile));
-        m_hFile = hFileNull;
-        m_strFilePath.Empty();
-    }
+    const CString given(path);  // a copy: path may be this object's own, which the next lines let go
+    Abort();
+    m_strFilePath.Empty();
 
     const auto fail = [&](DWORD osError) {
         if (error)
             *error = CFileException(CFileException::OsErrorToException(static_cast<LONG>(osError)),
-                                    static_cast<LONG>(osError), path);
+                                    static_cast<LONG>(osError), FullPath(given));
         return FALSE;
     };
-    if (path == nullptr || *path == '\0')
+    if (given.IsEmpty())
         return fail(ERROR_PATH_NOT_FOUND);
 
-    // Share mode 0: while this handle is open nobody else may open the file, and an open that finds it
-    // open elsewhere fails with a sharing violation. Without CREATE_ALWAYS: emptying waits until the handle
-    // is ours. The handle is not inherited by started programs.
-    const HANDLE file = CreateFileW(WideFromProgramText(path).c_str(), AccessRights(flags), 0, nullptr,
-                                    flags & modeCreate ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::unique_ptr<OutputInProgress> output;
+    HANDLE file;
+    if (flags & modeCreate) {
+        output = std::make_unique<OutputInProgress>();
+        file = output->Begin(WideFromProgramText(FullPath(given).str()), !(flags & modeNoReplace),
+                             AccessRights(flags));
+    } else {
+        file = OpenExisting(WideFromProgramText(given.str()), flags);
+    }
     if (file == INVALID_HANDLE_VALUE)
         return fail(GetLastError());
-    if (const DWORD failure = TakeOver(file, flags & modeCreate)) {
-        CloseHandle(file);
-        return fail(failure);
-    }
     m_hFile = HandleToLong(file);
-    m_strFilePath = path;
+    m_pOutput = std::move(output);
+    m_strFilePath = given;
     return TRUE;
 }
 
@@ -106,7 +125,7 @@ std::size_t CFile::Read(void* buffer, std::size_t count)
         DWORD n = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - got, 0x40000000));
         if (!ReadFile(Handle(m_hFile), at + got, chunk, &n, nullptr))
-            CFileException::ThrowOsError(static_cast<LONG>(GetLastError()));
+            ThrowFailure(static_cast<int>(GetLastError()));
         if (n == 0)
             break;
         got += n;
@@ -122,12 +141,10 @@ void CFile::Write(const void* data, std::size_t count)
     while (written < count) {
         DWORD n = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - written, 0x40000000));
-        if (!WriteFile(Handle(m_hFile), at + written, chunk, &n, nullptr)) {
-            const DWORD failure = GetLastError();  // before GetFilePath's own calls can change it
-            CFileException::ThrowOsError(static_cast<LONG>(failure), GetFilePath());
-        }
+        if (!WriteFile(Handle(m_hFile), at + written, chunk, &n, nullptr))
+            ThrowFailure(static_cast<int>(GetLastError()));
         if (n == 0)
-            throw CFileException(CFileException::diskFull, ERROR_DISK_FULL, GetFilePath());
+            throw CFileException(CFileException::diskFull, ERROR_DISK_FULL, NameForErrors());
         written += n;
     }
 }
@@ -139,20 +156,50 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
     LARGE_INTEGER distance;
     distance.QuadPart = offset;
     LARGE_INTEGER position;
-    if (!SetFilePointerEx(Handle(m_hFile), distance, &position, method))
-        throw CFileException(CFileException::badSeek, static_cast<LONG>(GetLastError()));
+    if (!SetFilePointerEx(Handle(m_hFile), distance, &position, method)) {
+        const DWORD failure = GetLastError();
+        throw CFileException(CFileException::badSeek, static_cast<LONG>(failure), NameForErrors());
+    }
     return static_cast<ULONGLONG>(position.QuadPart);
+}
+
+ULONGLONG CFile::GetLength() const
+{
+    ThrowIfClosed();
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(Handle(m_hFile), &size))
+        ThrowFailure(static_cast<int>(GetLastError()));
+    return static_cast<ULONGLONG>(size.QuadPart);
 }
 
 void CFile::Close()
 {
     if (!IsOpen())
         return;
+    if (m_pOutput) {
+        // The output closes its own handle once it has its name.
+        const DWORD failure = m_pOutput->Complete();
+        if (failure) {
+            Abort();
+            ThrowFailure(static_cast<int>(failure));
+        }
+        m_pOutput.reset();
+        m_hFile = hFileNull;
+        return;
+    }
     const HANDLE file = Handle(m_hFile);
     m_hFile = hFileNull;
-    m_strFilePath.Empty();
     if (!CloseHandle(file))
-        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()));
+        ThrowFailure(static_cast<int>(GetLastError()));
+}
+
+void CFile::Abort()
+{
+    if (m_pOutput)
+        m_pOutput.reset();  // closes the handle, and so removes the unfinished file
+    else if (IsOpen())
+        CloseHandle(Handle(m_hFile));
+    m_hFile = hFileNull;
 }
 
 CString CFile::GetFilePath() const
@@ -160,8 +207,19 @@ CString CFile::GetFilePath() const
     return IsOpen() ? FullPath(m_strFilePath) : CString();
 }
 
+void CFile::ThrowFailure(int osError) const
+{
+    // The error is taken before the path is resolved: resolving it makes system calls of its own.
+    CFileException::ThrowOsError(osError, NameForErrors());
+}
+
+CString CFile::NameForErrors() const
+{
+    return FullPath(m_strFilePath);
+}
+
 void CFile::ThrowIfClosed() const
 {
     if (!IsOpen())
-        throw CFileException(CFileException::invalidFile, ERROR_INVALID_HANDLE);
+        throw CFileException(CFileException::invalidFile, ERROR_INVALID_HANDLE, NameForErrors());
 }

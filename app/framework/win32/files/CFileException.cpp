@@ -49,6 +49,9 @@ int CFileException::OsErrorToException(LONG osError)
         return diskFull;
     case ERROR_HANDLE_EOF:
         return endOfFile;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return fileExists;
     default:
         return genericException;
     }

@@ -1,0 +1,6 @@
+#pragma once
+
+// Makes an interrupted command-line program (Ctrl+C, SIGTERM, SIGHUP) remove the outputs it is still
+// writing before it ends, so nothing half-written is left behind; it then ends as the signal would have
+// ended it. A signal the program was started with ignored stays ignored.
+void RemoveUnfinishedOutputsOnInterrupt();
