@@ -76,7 +76,7 @@ TEST_F(AboutBox, AClickOpensThePageAndTurnsTheLinkRedUntilTheNextShowing)
 TEST_F(AboutBox, TheLinkIsALinkThatAnAssistiveToolCanPress)
 {
     CAboutDialog about;
-    ShowModal(about, [&](HWND dialog) {
+    RunModal(about, [&](HWND dialog) {
         const HWND link = ControlOf(dialog, IDC_WEB_LINK);
         QAccessibleInterface* item = AccessibleOf(link);
         EXPECT_EQ(item->role(), QAccessible::Link);
@@ -120,7 +120,7 @@ TEST_F(AboutBox, OnADarkBackgroundBothLinkColoursArePaintedReadableInTheirHueOnA
         QApplication::setPalette(darkTheme ? dark : light);
         const QColor background = (darkTheme ? dark : light).color(QPalette::Window);
         CAboutDialog about;
-        ShowModal(about, [&](HWND dialog) {
+        RunModal(about, [&](HWND dialog) {
             for (const COLORREF set : {kBlue, kRed}) {
                 if (set == kRed)
                     UiTest::ClickControl(dialog, IDC_WEB_LINK);

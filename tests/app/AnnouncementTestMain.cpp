@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) {
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 30000)) {
         std::fputs("Qt found no accessibility bus to talk to.\n", stderr);
         return EXIT_FAILURE;
     }

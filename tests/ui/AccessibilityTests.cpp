@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/framework/include/Framework.h"
+#include "app/framework/testing/UiTestSeams.h"
 #include "app/framework/qt/accessibility/CaptionNames.h"
 #include "app/framework/qt/windows/WindowRecord.h"
 #include "tests/support/AccessibleView.h"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/framework/include/Framework.h"
+#include "app/framework/testing/UiTestSeams.h"
 #include "tests/support/ModalRun.h"
 #include "res/resource.h"
 
