@@ -143,6 +143,28 @@ struct MenuWay {
     std::function<void(HWND)> open;
 };
 
+// What opening a menu one way showed (choosing "&About..." where it is offered), and the commands the
+// dialog then got.
+struct MenuSeen {
+    QStringList entries;
+    std::vector<std::string> events;
+};
+
+MenuSeen OpenMenu(const MenuWay& way, const std::function<bool(const MenuSeen&)>& done)
+{
+    KeysDialog dialog;
+    MenuSeen seen;
+    RunModal(dialog, [&](HWND hWnd) {
+        dialog.GetDlgItem(way.focus)->SetFocus();
+        ChooseFromPopup("&About...", seen.entries);
+        way.open(hWnd);
+        UiTest::WaitUntil([&] { seen.events = dialog.events; return done(seen); }, 3000);
+        End(hWnd, IDOK);
+    });
+    seen.events = dialog.events;
+    return seen;
+}
+
 TEST(DialogManager, SystemMenuOpensOnAltSpaceARightClickOnTheBackgroundAndTheMenuKeysOnAButton)
 {
     const QStringList entries = {"Mi&nimize", "&Close\tAlt+F4", "", "&About..."};
@@ -162,17 +184,9 @@ TEST(DialogManager, SystemMenuOpensOnAltSpaceARightClickOnTheBackgroundAndTheMen
         {"Menu key on Character Warning", IDC_CHAR_WARNING, PressMenuKey},
     };
     for (const MenuWay& way : ways) {
-        KeysDialog dialog;
-        QStringList seen;
-        RunModal(dialog, [&](HWND hWnd) {
-            dialog.GetDlgItem(way.focus)->SetFocus();
-            ChooseFromPopup("&About...", seen);
-            way.open(hWnd);
-            UiTest::WaitUntil([&] { return !dialog.events.empty(); }, 3000);
-            End(hWnd, IDOK);
-        });
-        EXPECT_EQ(seen, entries) << way.name;
-        EXPECT_EQ(dialog.events, std::vector<std::string>{"command 16"}) << way.name;
+        const MenuSeen seen = OpenMenu(way, [](const MenuSeen& now) { return !now.events.empty(); });
+        EXPECT_EQ(seen.entries, entries) << way.name;
+        EXPECT_EQ(seen.events, std::vector<std::string>{"command 16"}) << way.name;
     }
 }
 
@@ -183,18 +197,10 @@ TEST(DialogManager, TheMenuKeysInAnEditBoxOpenItsOwnMenu)
         {"Menu key", IDC_INPUT, PressMenuKey},
     };
     for (const MenuWay& way : ways) {
-        KeysDialog dialog;
-        QStringList seen;
-        RunModal(dialog, [&](HWND hWnd) {
-            dialog.GetDlgItem(way.focus)->SetFocus();
-            ChooseFromPopup("&About...", seen);
-            way.open(hWnd);
-            UiTest::WaitUntil([&] { return !seen.isEmpty(); }, 3000);
-            End(hWnd, IDOK);
-        });
-        EXPECT_EQ(seen.filter("Select All").size(), 1) << way.name << ": " << seen.join(" | ").toStdString();
-        EXPECT_FALSE(seen.contains("&About...")) << way.name;
-        EXPECT_TRUE(dialog.events.empty()) << way.name;
+        const MenuSeen seen = OpenMenu(way, [](const MenuSeen& now) { return !now.entries.isEmpty(); });
+        EXPECT_EQ(seen.entries.filter("Select All").size(), 1) << way.name << ": " << seen.entries.join(" | ").toStdString();
+        EXPECT_FALSE(seen.entries.contains("&About...")) << way.name;
+        EXPECT_TRUE(seen.events.empty()) << way.name;
     }
 }
 
