@@ -92,6 +92,16 @@ cd "$films"
 names=(*)
 "$linux_cli" info --json "${names[@]}" missing.mac >"$scratch/linux.json" || true
 "$wine" "$windows_cli" info --json "${names[@]}" missing.mac >"$scratch/windows.json" || true
+# Errors name a file by its full path, which Wine spells the Windows way (Z:\tmp\...): read it as Linux does.
+python3 - "$films" "$scratch/windows.json" <<'EOF_PY'
+import json, sys
+folder, output = sys.argv[1], sys.argv[2]
+wine_folder = json.dumps("Z:" + folder.replace("/", "\\") + "\\")[1:-1]
+with open(output) as f:
+    text = f.read()
+with open(output, "w") as f:
+    f.write(text.replace(wine_folder, folder + "/"))
+EOF_PY
 same "info --json on ${#names[@]} films and a missing file" "$scratch/linux.json" "$scratch/windows.json"
 "$linux_cli" info "${names[@]}" >"$scratch/linux.txt" 2>&1 || true
 "$wine" "$windows_cli" info "${names[@]}" >"$scratch/windows.txt" 2>&1 || true
