@@ -19,13 +19,6 @@ std::wstring SystemFilter(const CString& filter)
     return wide;
 }
 
-std::string TitleOf(const std::string& path)
-{
-    const std::size_t separator = path.find_last_of(FileNameSeparators);
-    const std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
-    return name.substr(0, name.rfind('.'));
-}
-
 }  // namespace
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags, LPCSTR lpszFilter,
@@ -72,5 +65,5 @@ CString CFileDialog::GetPathName() const
 
 CString CFileDialog::GetFileTitle() const
 {
-    return CString(TitleOf(m_strPathName.str()));
+    return CString(FileTitle(m_strPathName.str()));
 }
