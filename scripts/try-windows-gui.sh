@@ -68,6 +68,10 @@ start() {
 ended() { ! xdotool search --name '^Reelwright$' >/dev/null 2>&1; }
 wait_for_end() { for _ in $(seq 50); do ended && return 0; sleep 0.2; done; return 1; }
 
+echo "== --help and --version, answered without a window"
+check "--version names the program" test "$("$wine" "$program" --version | tr -d '\r' | cut -d' ' -f1)" = reelwright
+check "--help gives the usage" grep -q '^Usage: reelwright \[FILE\]' <("$wine" "$program" --help | tr -d '\r')
+
 echo "== first start"
 start
 shot 1-main-window 0

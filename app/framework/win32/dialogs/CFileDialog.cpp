@@ -1,5 +1,6 @@
 #include "app/framework/include/CFileDialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/framework/include/FileNames.h"

@@ -68,8 +68,8 @@ bool AttachObject(HWND hWnd, CWnd* wnd, bool subclass)
     if (subclass)
         attachment.systemProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ObjectWindowProc)));
+    // A temporary object for the window may still be in use; it stays until the program is idle.
     Attachments()[hWnd] = attachment;
-    Temporaries().erase(hWnd);
     wnd->m_hWnd = hWnd;
     return true;
 }
