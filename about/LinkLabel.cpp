@@ -79,6 +79,7 @@ void CLinkLabel::PreSubclassWindow()
 {
     // Without SS_NOTIFY the static would not report clicks.
     SetWindowLongA(m_hWnd, GWL_STYLE, LONG(GetStyle() | SS_NOTIFY));
+    SetAccessibleRole(m_hWnd, ROLE_SYSTEM_LINK);
 
     if (m_address.IsEmpty())
         GetWindowText(m_address);

@@ -67,6 +67,8 @@ BOOL CMainDialog::OnInitDialog()
 
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
+    m_inputTip.Create(this);
+    m_inputTip.AddTool(GetDlgItem(IDC_INPUT), "");
 
     ClearSummaryLabels();
     EnableConversion(FALSE);
@@ -203,6 +205,7 @@ void CMainDialog::ReadChosenFilm(const CString& path, const CString& title)
     else if (summary.HasExtendedCharacters && m_bCharWarning)
         MessageBox(film::ExtendedCharacterWarning, g_strAppTitle, MB_OK | MB_ICONEXCLAMATION);
     // The boxes show the new file only now, after the warning has been dismissed.
+    m_inputTip.UpdateTipText(g_inputFile.GetFilePath(), GetDlgItem(IDC_INPUT));
     UpdateData(FALSE);
 }
 

@@ -35,6 +35,10 @@ export DISPLAY=":$(head -1 "$scratch/display")"
 
 echo "== a Wine prefix in $WINEPREFIX"
 "$wine" wineboot --init >/dev/null 2>&1
+# Debian's Wine does not look for its own fonts where fonts-wine puts them. In the prefix's font folder
+# they give the dialogs "MS Sans Serif", as their templates ask and as on Windows, and the caption
+# buttons their Marlett glyphs; without them the dialogs are drawn in a wider font that wraps captions.
+cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
 films="$scratch/films"
 mkdir -p "$films"

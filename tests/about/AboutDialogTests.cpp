@@ -2,7 +2,11 @@
 
 #include "tests/support/NamedCase.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QImage>
+#include <QPalette>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -12,6 +16,8 @@
 #include "tests/support/ModalRun.h"
 #include "res/ReelwrightWebAddress.h"
 #include "tests/about/StandInPrograms.h"
+#include "tests/support/AccessibleView.h"
+#include "app/framework/qt/painting/TextContrast.h"
 #include "app/framework/testing/UiTestSeams.h"
 #include "res/resource.h"
 
@@ -65,6 +71,72 @@ TEST_F(AboutBox, AClickOpensThePageAndTurnsTheLinkRedUntilTheNextShowing)
         });
     }
     EXPECT_EQ(m_programs.Starts("xdg-open"), (Starts{{kAddress}, {kAddress}}));
+}
+
+TEST_F(AboutBox, TheLinkIsALinkThatAnAssistiveToolCanPress)
+{
+    CAboutDialog about;
+    RunModal(about, [&](HWND dialog) {
+        const HWND link = ControlOf(dialog, IDC_WEB_LINK);
+        QAccessibleInterface* item = AccessibleOf(link);
+        EXPECT_EQ(item->role(), QAccessible::Link);
+        EXPECT_EQ(AccessibleName(item), kAddress);
+        EXPECT_EQ(AccessibleText(item), kAddress);
+        ASSERT_NE(item->actionInterface(), nullptr);
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(UiTest::WaitUntil([&] { return AskColors(dialog, link).textColor == kRed; })) << "as after a click";
+    });
+    EXPECT_EQ(m_programs.Starts("xdg-open"), (Starts{{kAddress}}));
+}
+
+// The link's pixel that stands out most from the background: a pixel the text covers fully. The link's
+// text is what a capture without the link lacks.
+QColor StrongestLinkPixel(HWND dialog, const QColor& background)
+{
+    QWidget* link = UiTest::WidgetOf(ControlOf(dialog, IDC_WEB_LINK));
+    const UiTest::Capture shown = UiTest::CaptureClient(dialog);
+    link->hide();
+    const UiTest::Capture without = UiTest::CaptureClient(dialog);
+    link->show();
+    const auto distance = [&](const QColor& c) { return std::abs(c.lightness() - background.lightness()); };
+    QColor strongest = background;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+        const COLORREF pixel = shown.pixels[i];
+        const QColor colour(GetRValue(pixel), GetGValue(pixel), GetBValue(pixel));
+        if (pixel != without.pixels[i] && distance(colour) > distance(strongest))
+            strongest = colour;
+    }
+    return strongest;
+}
+
+// The colours the box sets and reads back never change; only what is painted on a dark background does.
+TEST_F(AboutBox, OnADarkBackgroundBothLinkColoursArePaintedReadableInTheirHueOnALightOneExactlyAsSet)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    for (const bool darkTheme : {false, true}) {
+        QApplication::setPalette(darkTheme ? dark : light);
+        const QColor background = (darkTheme ? dark : light).color(QPalette::Window);
+        CAboutDialog about;
+        RunModal(about, [&](HWND dialog) {
+            for (const COLORREF set : {kBlue, kRed}) {
+                if (set == kRed)
+                    UiTest::ClickControl(dialog, IDC_WEB_LINK);
+                EXPECT_EQ(AskColors(dialog, ControlOf(dialog, IDC_WEB_LINK)).textColor, set);
+                const QColor chosen(GetRValue(set), GetGValue(set), GetBValue(set));
+                const QColor painted = StrongestLinkPixel(dialog, background);
+                if (!darkTheme) {
+                    EXPECT_EQ(painted, chosen) << "light background: as set";
+                    continue;
+                }
+                EXPECT_GE(ContrastRatio(painted, background), 4.5) << painted.name().toStdString();
+                EXPECT_NEAR(painted.hslHue(), chosen.hslHue(), 2) << painted.name().toStdString();
+            }
+        });
+    }
+    QApplication::setPalette(light);
 }
 
 struct EndCase : NamedCase {

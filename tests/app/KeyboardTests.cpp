@@ -1,11 +1,14 @@
-// The dialog from the keyboard: Enter presses Open wherever the caret is, and the mnemonics reach Open,
-// Convert and Character Warning.
+// The dialog from the keyboard: Enter presses Open wherever the caret is, the mnemonics reach Open,
+// Convert and Character Warning, and Shift+F10 on a button reaches the About box.
 #include <filesystem>
 
 #include "app/MainDialog.h"
 #include "app/ProgramObjects.h"
 #include "tests/app/ProgramUnderTest.h"
 #include "tests/app/TestFilms.h"
+#include "tests/support/AccessibleView.h"
+#include "tests/support/PopupMenus.h"
+#include "res/ReelwrightWebAddress.h"
 #include "res/resource.h"
 
 namespace {
@@ -43,6 +46,29 @@ TEST_F(KeyboardTest, MnemonicsActOnOpenConvertAndCharacterWarning)
         window.Keys("Alt+H");
         EXPECT_TRUE(UiTest::WaitUntil([&] { return window.WarningCheck() == BST_UNCHECKED; }));
         EXPECT_EQ(window.Dialog().m_bCharWarning, 0);
+    });
+}
+
+// Where the window manager keeps Alt+Space for itself.
+TEST_F(KeyboardTest, ShiftF10OnAButtonOpensTheSystemMenuAndItsAboutEntryTheAboutBox)
+{
+    RunProgram([&](MainWindow& window) {
+        std::string link;
+        QAccessible::Role linkRole = QAccessible::NoRole;
+        UiTest::AtNextModal([&](HWND about) {
+            QAccessibleInterface* item = AccessibleOf(*CWnd::FromHandle(about)->GetDlgItem(IDC_WEB_LINK));
+            link = AccessibleName(item);
+            linkRole = item->role();
+            UiTest::PressKeys(about, "Escape");
+        });
+        QStringList seen;
+        ChooseFromPopup("&About Reelwright...", seen);
+        window.Focus(IDC_OPEN);
+        window.Keys("Shift+F10");
+        EXPECT_TRUE(UiTest::WaitUntil([&] { return !link.empty(); }));
+        EXPECT_TRUE(seen.contains("&About Reelwright...")) << seen.join(" | ").toStdString();
+        EXPECT_EQ(link, REELWRIGHT_WEB_ADDRESS);
+        EXPECT_EQ(linkRole, QAccessible::Link);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "tests/app/TestFilms.h"
 
+#include <iterator>
+
 #include "tests/support/FilmBytesBuilder.h"
 
 namespace {
@@ -34,6 +36,28 @@ TestFile MacBinaryNetgameFilm()
     return {film.Bytes(),
             {"Hill Fight", "Hill Fight (Mac)", "Crow's Bridge", "Steal The Bacon", "2", "Heroic", "Enabled",
              "Enabled", "Alice, Bob"}};
+}
+
+TestFile MacBinaryEightPlayerFilm()
+{
+    const char* const players[] = {"Alexandra Vance", "Bartholomew Crane", "Cassiopeia Rex", "Dmitri the Red",
+                                   "Evangeline Moss", "Fitzgerald III",    "Guinevere Ash",  "Hieronymus Bosch"};
+    FilmBytesBuilder film =
+        FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::MacBinary, "WARLORDS OF THE WESTERN MOUNTAIN");
+    film.PutAbsolute(2, "Northern Battle")
+        .PutByte(GameKind, 0)
+        .PutByte(NetgameType, 1)
+        .PutByte(OptionFlags, 0x22)
+        .Put(MapTag, "crbr")
+        .PutByte(Difficulty, 3)
+        .PutByte(PlayerCount, 8);
+    for (std::uint64_t i = 0; i < std::size(players); ++i)
+        film.Put(FirstPlayer + i * PlayerRecord, players[i]);
+    return {film.Bytes(),
+            {"WARLORDS OF THE WESTERN MOUNTAIN", "Northern Battle", "Crow's Bridge", "Steal The Bacon", "8", "Heroic",
+             "Enabled", "Enabled",
+             "Alexandra Vance, Bartholomew Crane, Cassiopeia Rex, Dmitri the Red, Evangeline Moss, Fitzgerald III, "
+             "Guinevere Ash, Hieronymus Bosch"}};
 }
 
 TestFile BareSinglePlayerFilm()

@@ -12,6 +12,8 @@ struct TestFile {
 
 // A MacBinary netgame film: "Hill Fight" on Crow's Bridge, players Alice and Bob, some 3 KiB long.
 TestFile MacBinaryNetgameFilm();
+// A MacBinary netgame film of eight players with a 32-character name, more than the labels can show.
+TestFile MacBinaryEightPlayerFilm();
 // A bare single-player film whose player name holds the byte 0xE9, shown unmasked as é.
 TestFile BareSinglePlayerFilm();
 // A MacBinary netgame film whose two player names each hold a byte the dialog masks.

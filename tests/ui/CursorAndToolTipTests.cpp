@@ -1,5 +1,5 @@
 // Cursors with their hot spot, WM_SETCURSOR deciding what a control shows, tooltips fed by relayed
-// mouse messages, and the program's icon.
+// mouse messages or covering a whole window, tips for cut texts, and the program's icon.
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -98,6 +98,48 @@ TEST(ToolTips, RelayedPointerRestingOverTheToolShowsItsText)
 
         UiTest::ClickControl(hWnd, IDC_NAME);
         EXPECT_TRUE(UiTest::WaitUntil([] { return UiTest::ToolTipShown().empty(); })) << "a click hides the tip";
+        End(hWnd, IDOK);
+    });
+}
+
+// Statics mostly let the pointer through to the dialog; a text that does not fit still shows whole.
+TEST(ToolTips, AStaticTextThatIsCutShowsItsWholeTextWhereThePointerRests)
+{
+    const std::string names = "Alexandra Vance, Bartholomew Crane, Cassiopeia Rex, Dmitri the Red, "
+                              "Evangeline Moss, Fitzgerald III, Guinevere Ash, Hieronymus Bosch";
+    const std::string filmName = "WARLORDS OF THE WESTERN MOUNTAIN";  // 32 characters, wider than the label
+    CDialog dialog(IDD_MAIN);
+    RunModal(dialog, [&](HWND hWnd) {
+        dialog.SetDlgItemText(IDC_PLAYER_NAMES, names.c_str());
+        dialog.SetDlgItemText(IDC_NAME, filmName.c_str());
+        dialog.SetDlgItemText(IDC_MAP, "Crow's Bridge");
+
+        UiTest::MovePointerTo(*dialog.GetDlgItem(IDC_PLAYER_NAMES), {4, 4});
+        EXPECT_TRUE(UiTest::WaitUntil([&] { return UiTest::ToolTipShown() == names; })) << UiTest::ToolTipShown();
+        UiTest::MovePointerTo(*dialog.GetDlgItem(IDC_NAME), {4, 2});
+        EXPECT_TRUE(UiTest::WaitUntil([&] { return UiTest::ToolTipShown() == filmName; })) << UiTest::ToolTipShown();
+        UiTest::MovePointerTo(*dialog.GetDlgItem(IDC_MAP), {4, 2});
+        EXPECT_TRUE(UiTest::WaitUntil([] { return UiTest::ToolTipShown().empty(); })) << "a text that fits has no tip";
+        UiTest::WaitUntil([] { return false; }, 1000);
+        EXPECT_EQ(UiTest::ToolTipShown(), "");
+        End(hWnd, IDOK);
+    });
+}
+
+TEST(ToolTips, AToolWithoutAnIdIsItsWholeWindowAndNeedsNoRelay)
+{
+    CDialog dialog(IDD_MAIN);
+    RunModal(dialog, [&](HWND hWnd) {
+        CToolTipCtrl tip;
+        ASSERT_TRUE(tip.Create(&dialog));
+        CWnd* input = dialog.GetDlgItem(IDC_INPUT);
+        ASSERT_TRUE(tip.AddTool(input, "/films/first.mac"));
+        tip.UpdateTipText("/films/Hill Fight.mac", input);
+        UiTest::MovePointerTo(*input, {5, 5});
+        EXPECT_TRUE(UiTest::WaitUntil([] { return UiTest::ToolTipShown() == "/films/Hill Fight.mac"; }))
+            << UiTest::ToolTipShown();
+        tip.DestroyWindow();
+        EXPECT_TRUE(UiTest::WidgetOf(*input)->toolTip().isEmpty()) << "the tip goes with the tooltip";
         End(hWnd, IDOK);
     });
 }

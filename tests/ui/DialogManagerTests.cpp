@@ -1,4 +1,5 @@
-// The dialog manager's keys, the close box, the system menu and where the focus starts.
+// The dialog manager's keys, the close box, the system menu (also from Shift+F10 and the Menu key) and
+// where the focus starts.
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include "app/framework/include/Framework.h"
 #include "app/framework/testing/UiTestSeams.h"
 #include "tests/support/ModalRun.h"
+#include "tests/support/PopupMenus.h"
 #include "res/resource.h"
 
 namespace {
@@ -127,48 +129,78 @@ TEST(DialogManager, SystemMenuHoldsMinimizeAndCloseThenWhatTheProgramAppends)
     });
 }
 
-// Chooses the entry with this text from the popup menu once it shows; records every entry's text.
-void ChooseFromPopup(const QString& entry, QStringList& seen)
+// How the platform reports the Menu key: a keyboard context-menu request to the window, which Qt hands to
+// the focused control.
+void PressMenuKey(HWND hWnd)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, entry, &seen] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        for (QAction* action : menu->actions()) {
-            seen << action->text();
-            if (action->text() == entry)
-                menu->setActiveAction(action);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    poll->start();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(UiTest::WidgetOf(hWnd)->windowHandle(), &request);
 }
 
-TEST(DialogManager, SystemMenuOpensOnAltSpaceAndOnARightClickOnTheBackground)
+struct MenuWay {
+    const char* name;
+    int focus;  // the control with the focus
+    std::function<void(HWND)> open;
+};
+
+// What opening a menu one way showed (choosing "&About..." where it is offered), and the commands the
+// dialog then got.
+struct MenuSeen {
+    QStringList entries;
+    std::vector<std::string> events;
+};
+
+MenuSeen OpenMenu(const MenuWay& way, const std::function<bool(const MenuSeen&)>& done)
+{
+    KeysDialog dialog;
+    MenuSeen seen;
+    RunModal(dialog, [&](HWND hWnd) {
+        dialog.GetDlgItem(way.focus)->SetFocus();
+        ChooseFromPopup("&About...", seen.entries);
+        way.open(hWnd);
+        UiTest::WaitUntil([&] { seen.events = dialog.events; return done(seen); }, 3000);
+        End(hWnd, IDOK);
+    });
+    seen.events = dialog.events;
+    return seen;
+}
+
+TEST(DialogManager, SystemMenuOpensOnAltSpaceARightClickOnTheBackgroundAndTheMenuKeysOnAButton)
 {
     const QStringList entries = {"Mi&nimize", "&Close\tAlt+F4", "", "&About..."};
-    for (const bool rightClick : {false, true}) {
-        KeysDialog dialog;
-        QStringList seen;
-        RunModal(dialog, [&](HWND hWnd) {
-            ChooseFromPopup("&About...", seen);
-            if (rightClick) {
-                // What Qt makes of a right-click on the dialog's background.
-                QWidget* background = UiTest::WidgetOf(hWnd);
-                QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3), background->mapToGlobal(QPoint(3, 3)));
-                QApplication::sendEvent(background, &click);
-            } else {
-                UiTest::PressKeys(hWnd, "Alt+Space");
-            }
-            UiTest::WaitUntil([&] { return !dialog.events.empty(); }, 3000);
-            End(hWnd, IDOK);
-        });
-        EXPECT_EQ(seen, entries) << (rightClick ? "right click" : "Alt+Space");
-        EXPECT_EQ(dialog.events, std::vector<std::string>{"command 16"}) << (rightClick ? "right click" : "Alt+Space");
+    const auto keys = [](const char* sequence) { return [sequence](HWND hWnd) { UiTest::PressKeys(hWnd, sequence); }; };
+    const MenuWay ways[] = {
+        {"Alt+Space", IDC_INPUT, keys("Alt+Space")},
+        {"right click on the background", IDC_INPUT,
+         [](HWND hWnd) {
+             // What Qt makes of a right-click on the dialog's background.
+             QWidget* background = UiTest::WidgetOf(hWnd);
+             QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3), background->mapToGlobal(QPoint(3, 3)));
+             QApplication::sendEvent(background, &click);
+         }},
+        {"Shift+F10 on Open", IDC_OPEN, keys("Shift+F10")},
+        {"Menu key on Open", IDC_OPEN, PressMenuKey},
+        {"Shift+F10 on Character Warning", IDC_CHAR_WARNING, keys("Shift+F10")},
+        {"Menu key on Character Warning", IDC_CHAR_WARNING, PressMenuKey},
+    };
+    for (const MenuWay& way : ways) {
+        const MenuSeen seen = OpenMenu(way, [](const MenuSeen& now) { return !now.events.empty(); });
+        EXPECT_EQ(seen.entries, entries) << way.name;
+        EXPECT_EQ(seen.events, std::vector<std::string>{"command 16"}) << way.name;
+    }
+}
+
+TEST(DialogManager, TheMenuKeysInAnEditBoxOpenItsOwnMenu)
+{
+    const MenuWay ways[] = {
+        {"Shift+F10", IDC_INPUT, [](HWND hWnd) { UiTest::PressKeys(hWnd, "Shift+F10"); }},
+        {"Menu key", IDC_INPUT, PressMenuKey},
+    };
+    for (const MenuWay& way : ways) {
+        const MenuSeen seen = OpenMenu(way, [](const MenuSeen& now) { return !now.entries.isEmpty(); });
+        EXPECT_EQ(seen.entries.filter("Select All").size(), 1) << way.name << ": " << seen.entries.join(" | ").toStdString();
+        EXPECT_FALSE(seen.entries.contains("&About...")) << way.name;
+        EXPECT_TRUE(seen.events.empty()) << way.name;
     }
 }
 

@@ -1,8 +1,12 @@
-// The Open dialog: its answer, the file title, the current directory it leaves, and the real QFileDialog.
+// The Open dialog: its answer, the file title, the current directory it leaves, and the real QFileDialog,
+// whose file list shows sizes and dates whole.
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -114,6 +118,40 @@ TEST_F(FileDialogTest, RealDialogCancelled)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_FALSE(watchdog.Fired());
     EXPECT_EQ(fs::current_path(), m_previous);
+}
+
+TEST_F(FileDialogTest, RealDialogShowsTheSizeAndDateOfItsFilesWhole)
+{
+    const fs::path film = Make("Hill Fight.mac");
+    fs::resize_file(film, 1536 * 1024);  // "1.50 MiB"
+    fs::current_path(m_folder / "films");  // where the dialog opens
+    UiTest::ModalWatchdog watchdog(10000);
+    bool readable = false;
+    std::string seen;
+    WhenBoxShown<QFileDialog>([&](QFileDialog* box) {
+        auto* details = box->findChild<QTreeView*>("treeView");
+        ASSERT_NE(details, nullptr);
+        QHeaderView* columns = details->header();
+        const auto fits = [&](int column) {
+            const int contents = static_cast<const QAbstractItemView*>(details)->sizeHintForColumn(column);
+            const int needed = std::max(contents, columns->sectionSizeHint(column));
+            const int end = columns->sectionViewportPosition(column) + columns->sectionSize(column);
+            seen += " column " + std::to_string(column) + ": " + std::to_string(columns->sectionSize(column)) + " of " +
+                    std::to_string(needed) + " wide, ends at " + std::to_string(end) + " of " +
+                    std::to_string(details->viewport()->width()) + ";";
+            return columns->sectionSize(column) >= needed && end <= details->viewport()->width();
+        };
+        readable = UiTest::WaitUntil([&] {
+            seen.clear();
+            const bool listed = details->model()->rowCount(details->rootIndex()) == 1;
+            return listed && fits(1) && fits(3);  // Size, Date Modified
+        }, 3000);
+        box->reject();
+    });
+    CFileDialog dialog(TRUE, nullptr, nullptr, kOpenFlags, kFilter);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_FALSE(watchdog.Fired());
+    EXPECT_TRUE(readable) << seen;
 }
 
 }  // namespace

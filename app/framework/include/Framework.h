@@ -1,6 +1,7 @@
 #pragma once
 
 // The framework layer: what the program's windows, dialogs and application object are written against.
+#include "app/framework/include/Accessibility.h"
 #include "app/framework/include/AnsiText.h"
 #include "app/framework/include/AppUserModelId.h"
 #include "app/framework/include/CButton.h"

@@ -13,6 +13,14 @@ namespace {
 
 constexpr int kInitialDelayMs = 500;
 
+// A tool without an id of its own is its whole window and learns of the pointer by itself: the tip is
+// the widget's own tooltip, which assistive tools also read as the window's description.
+void ShowOverWholeWindow(const ToolTipTool& tool)
+{
+    if (QWidget* widget = Windows::WidgetOf(tool.window); widget && tool.id == 0)
+        widget->setToolTip(ToQt(tool.text));
+}
+
 // The tooltip's own window never shows; it holds the pending tip and shows it through QToolTip.
 class ToolTipWindow : public QWidget {
 public:
@@ -22,6 +30,17 @@ public:
         m_delay.setSingleShot(true);
         m_delay.setInterval(kInitialDelayMs);
         QObject::connect(&m_delay, &QTimer::timeout, this, [this] { Show(); });
+    }
+
+    ~ToolTipWindow() override
+    {
+        // Tools that are whole windows lose their tip with the tooltip.
+        if (const HWND__* record = Windows::Find(Windows::FromWidget(this))) {
+            for (ToolTipTool tool : record->tools) {
+                tool.text.clear();
+                ShowOverWholeWindow(tool);
+            }
+        }
     }
 
     // The pointer rests over the tool at this screen position.
@@ -116,6 +135,7 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCSTR lpszText, LPCRECT lpRectTool, UINT
     else
         pWnd->GetClientRect(&area);
     window->tools.push_back({pWnd->m_hWnd, nIDTool, area, lpszText ? lpszText : ""});
+    ShowOverWholeWindow(window->tools.back());
     return TRUE;
 }
 
@@ -125,6 +145,7 @@ void CToolTipCtrl::UpdateTipText(LPCSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool)
     if (!tool)
         return;
     tool->text = lpszText ? lpszText : "";
+    ShowOverWholeWindow(*tool);
     if (ToolTipWindow* tip = TipWindow(m_hWnd))
         tip->Retext(*tool);
 }

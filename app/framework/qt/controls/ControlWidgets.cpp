@@ -7,8 +7,12 @@
 #include <QPushButton>
 #include <qdrawutil.h>
 
+#include "app/framework/qt/accessibility/AccessibleControls.h"
+#include "app/framework/qt/accessibility/CaptionNames.h"
+#include "app/framework/qt/controls/ButtonControls.h"
 #include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/qt/painting/GdiRecords.h"
+#include "app/framework/qt/painting/TextContrast.h"
 #include "app/framework/qt/windows/QtText.h"
 
 namespace {
@@ -21,13 +25,6 @@ constexpr DWORD SS_WHITEFRAME = 0x09;
 WPARAM Notification(const HWND__& window, UINT code)
 {
     return MAKEWPARAM(WORD(window.id), WORD(code));
-}
-
-void Notify(HWND hWnd, UINT code)
-{
-    HWND__* window = Windows::Find(hWnd);
-    if (window && window->parent)
-        SendMessageA(window->parent, WM_COMMAND, Notification(*window, code), reinterpret_cast<LPARAM>(hWnd));
 }
 
 WindowKind KindOf(const Resources::ControlTemplate& control)
@@ -47,8 +44,8 @@ WindowKind KindOf(const Resources::ControlTemplate& control)
 QWidget* MakeWidget(WindowKind kind, QWidget* parent)
 {
     switch (kind) {
-    case WindowKind::PushButton: return new QPushButton(parent);
-    case WindowKind::CheckBox: return new QCheckBox(parent);
+    case WindowKind::PushButton: return new PushButtonControl(parent);
+    case WindowKind::CheckBox: return new CheckBoxControl(parent);
     case WindowKind::GroupBox: return new GroupBoxControl(parent);
     case WindowKind::Edit: {
         // An edit control takes no dragged text: what is dropped on it goes to the window that accepts files.
@@ -58,12 +55,6 @@ QWidget* MakeWidget(WindowKind kind, QWidget* parent)
     }
     default: return new StaticControl(parent);
     }
-}
-
-bool IsFrame(DWORD style)
-{
-    const DWORD type = style & SS_TYPEMASK;
-    return type >= 0x04 && type <= SS_WHITEFRAME;
 }
 
 void PaintFrame(QPainter& painter, const HWND__& window)
@@ -91,7 +82,22 @@ void PaintFrame(QPainter& painter, const HWND__& window)
     }
 }
 
-int TextFlags(const HWND__& window)
+}  // namespace
+
+void NotifyParent(HWND hWnd, UINT code)
+{
+    HWND__* window = Windows::Find(hWnd);
+    if (window && window->parent)
+        SendMessageA(window->parent, WM_COMMAND, Notification(*window, code), reinterpret_cast<LPARAM>(hWnd));
+}
+
+bool IsFrameStatic(const HWND__& window)
+{
+    const DWORD type = window.style & SS_TYPEMASK;
+    return type >= 0x04 && type <= SS_WHITEFRAME;
+}
+
+int StaticTextFlags(const HWND__& window)
 {
     const DWORD type = window.style & SS_TYPEMASK;
     int flags = 0;
@@ -107,8 +113,6 @@ int TextFlags(const HWND__& window)
     flags |= (window.style & SS_NOPREFIX) ? 0 : Qt::TextShowMnemonic;
     return flags | Qt::TextExpandTabs;
 }
-
-}  // namespace
 
 StaticControl::StaticControl(QWidget* parent) : QWidget(parent)
 {
@@ -132,7 +136,7 @@ void StaticControl::mousePressEvent(QMouseEvent* event)
     HWND hWnd = Windows::FromWidget(this);
     const HWND__* window = Windows::Find(hWnd);
     if (window && (window->style & SS_NOTIFY) && event->button() == Qt::LeftButton)
-        Notify(hWnd, STN_CLICKED);
+        NotifyParent(hWnd, STN_CLICKED);
 }
 
 GroupBoxControl::GroupBoxControl(QWidget* parent) : QWidget(parent)
@@ -164,7 +168,7 @@ void PaintStatic(HWND hWnd, HDC hDC)
     if (!window || !dc || !dc->painter || !window->widget)
         return;
     QPainter& painter = *dc->painter;
-    if (IsFrame(window->style)) {
+    if (IsFrameStatic(*window)) {
         PaintFrame(painter, *window);
         return;
     }
@@ -174,17 +178,23 @@ void PaintStatic(HWND hWnd, HDC hDC)
                                           : DefaultWindowProc(hWnd, WM_CTLCOLORSTATIC, WPARAM(hDC), control);
     const QRect rect = window->widget->rect();
     const GdiObjectRecord* brush = Gdi::Find(reinterpret_cast<HGDIOBJ>(answer));
-    if (brush && brush->kind == GdiKind::Brush && !brush->hollow)
+    const bool filled = brush && brush->kind == GdiKind::Brush && !brush->hollow;
+    if (filled)
         painter.fillRect(rect, brush->color);
 
     const auto* label = static_cast<StaticControl*>(window->widget.data());
     const GdiObjectRecord* font = Gdi::Find(dc->font);
     painter.setFont(font ? font->font : window->widget->font());
-    const int flags = TextFlags(*window);
+    const int flags = StaticTextFlags(*window);
     if (dc->bkMode == OPAQUE)
         painter.fillRect(painter.boundingRect(rect, flags, label->text), Gdi::ToQColor(dc->bkColor));
     const bool enabled = window->widget->isEnabled();
-    painter.setPen(enabled ? Gdi::ToQColor(dc->textColor) : window->widget->palette().color(QPalette::Disabled, QPalette::WindowText));
+    // Colours chosen for a light dialog (a link's blue) are lifted where the background is dark.
+    const QColor background = dc->bkMode == OPAQUE ? Gdi::ToQColor(dc->bkColor)
+                              : filled              ? brush->color
+                                                    : window->widget->palette().color(QPalette::Window);
+    painter.setPen(enabled ? ReadableTextColour(Gdi::ToQColor(dc->textColor), background)
+                           : window->widget->palette().color(QPalette::Disabled, QPalette::WindowText));
     painter.drawText(rect, flags, label->text);
 }
 
@@ -204,11 +214,11 @@ HWND CreateControl(const Resources::ControlTemplate& control, HWND dialog, const
         QObject::connect(button, &QAbstractButton::clicked, [hWnd] {
             if (HWND__* clicked = Windows::Find(hWnd))
                 clicked->checkedAsTwo = false;
-            Notify(hWnd, BN_CLICKED);
+            NotifyParent(hWnd, BN_CLICKED);
         });
     }
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        QObject::connect(edit, &QLineEdit::textChanged, [hWnd] { Notify(hWnd, EN_CHANGE); });
+        QObject::connect(edit, &QLineEdit::textChanged, [hWnd] { NotifyParent(hWnd, EN_CHANGE); });
     Windows::ApplyStyle(hWnd);
     return hWnd;
 }
@@ -255,16 +265,22 @@ void SetWindowTextOf(HWND__& window, std::string_view bytes)
     const QString text = ToQt(bytes);
     switch (window.kind) {
     case WindowKind::Dialog: widget->setWindowTitle(text); break;
-    case WindowKind::Static:
+    case WindowKind::Static: {
+        const QString before = ShownText(window);
         static_cast<StaticControl*>(widget)->text = text;
         widget->update();
+        AnnounceTextChange(window, before);
         break;
+    }
     case WindowKind::PushButton:
     case WindowKind::CheckBox: static_cast<QAbstractButton*>(widget)->setText(text); break;
-    case WindowKind::GroupBox:
+    case WindowKind::GroupBox: {
+        const QString before = ShownText(window);
         static_cast<GroupBoxControl*>(widget)->text = text;
         widget->update();
+        AnnounceTextChange(window, before);
         break;
+    }
     case WindowKind::Edit: static_cast<QLineEdit*>(widget)->setText(text); break;
     case WindowKind::ToolTip: break;
     }

@@ -32,6 +32,12 @@ protected:
 };
 
 HWND CreateControl(const Resources::ControlTemplate& control, HWND dialog, const DialogBaseUnits& units);
+// Sends the control's notification (BN_CLICKED, STN_CLICKED, ...) to its parent as WM_COMMAND.
+void NotifyParent(HWND hWnd, UINT code);
+// A static that draws a frame or a filled rectangle rather than text.
+bool IsFrameStatic(const HWND__& window);
+// How a static's text is laid out in its rectangle: alignment, wrapping, mnemonics.
+int StaticTextFlags(const HWND__& window);
 // The class painting of a static control into a paint device context: frames, or text in the colours,
 // font and background the parent gives in answer to WM_CTLCOLORSTATIC.
 void PaintStatic(HWND hWnd, HDC hDC);

@@ -3,12 +3,16 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 
 #include "app/framework/include/CWinApp.h"
+#include "app/framework/qt/accessibility/AccessibleControls.h"
 #include "app/framework/qt/controls/ControlWidgets.h"
+#include "app/framework/qt/controls/CutTextTips.h"
+#include "app/framework/qt/controls/KeyboardCues.h"
 #include "app/framework/qt/resources/DialogUnits.h"
 #include "app/framework/qt/windows/EventBridge.h"
 #include "app/framework/qt/painting/GdiRecords.h"
@@ -92,8 +96,27 @@ void DialogWindow::closeEvent(QCloseEvent* event)
     SendMessageA(Handle(), WM_CLOSE, 0, 0);
 }
 
+void DialogWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Shift+F10 asks for a context menu as the Menu key does, which Qt leaves to the platform.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QWidget* focus = focusWidget() ? focusWidget() : this;
+        const QRect caret = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint at = caret.isValid() ? caret.center() : focus->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at), event->modifiers());
+        QCoreApplication::sendEvent(focus, &request);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event)
 {
+    // From the keyboard: the focused control has no menu of its own (a button, the check box).
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        OpenSystemMenu(Handle(), mapToGlobal(QPoint(0, 0)));
+        return;
+    }
     if (childAt(event->pos()))
         return;  // a control's own
     OpenSystemMenu(Handle(), event->globalPos());
@@ -101,6 +124,7 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event)
 
 HWND CreateDialogWindow(const Resources::DialogTemplate& dialog, HWND owner)
 {
+    InstallAccessibleControls();
     auto* widget = new DialogWindow(Windows::WidgetOf(owner), FlagsFor(dialog, owner != nullptr));
     HWND hWnd = Windows::Register(widget, WindowKind::Dialog, nullptr, 0, dialog.style, dialog.exStyle);
     HWND__& window = *Windows::Find(hWnd);
@@ -115,6 +139,9 @@ HWND CreateDialogWindow(const Resources::DialogTemplate& dialog, HWND owner)
     BridgeEvents(widget);
     for (const Resources::ControlTemplate& control : dialog.controls)
         BridgeEvents(Windows::WidgetOf(CreateControl(control, hWnd, units)));
+    DescribeDialogControls(window);
+    ShowCutTextInTips(widget);
+    ShowCuesIfOpenedFromKeyboard(widget);
     Windows::ApplyStyle(hWnd);
     return hWnd;
 }

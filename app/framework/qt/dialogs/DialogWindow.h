@@ -2,7 +2,8 @@
 
 // The dialog's own window: the dialog manager's keys (Enter for the default button, Escape for Cancel
 // without WM_CLOSE, Alt+F4 and the close box for WM_CLOSE, F1 for Help), the system menu and painting
-// through WM_PAINT.
+// through WM_PAINT. Shift+F10 and the Menu key open the focused control's context menu: an edit box's
+// own, else the system menu, which so stays in reach where the window manager keeps Alt+Space.
 #include <QDialog>
 
 #include "res/ResourceTables.h"
@@ -16,6 +17,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

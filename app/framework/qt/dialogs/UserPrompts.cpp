@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/framework/include/CFileDialog.h"
+#include "app/framework/qt/dialogs/FileDialogLayout.h"
 #include "app/framework/qt/dialogs/ModalLoops.h"
 #include "app/framework/qt/windows/QtText.h"
 #include "app/framework/qt/windows/WindowRecord.h"
@@ -97,6 +98,7 @@ std::optional<std::string> UserPrompts::ChooseFile(const FileDialogRequest& requ
         dialog.selectFile(ToQt(request.fileName));
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(ToQt(request.defaultExtension));
+    ShowFileDetailsWhole(dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     ModalScope scope(request.owner, nullptr);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include "app/framework/qt/controls/KeyboardCues.h"
 #include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/qt/resources/IconRecords.h"
 #include "app/framework/qt/windows/WindowRecord.h"
@@ -73,6 +74,8 @@ protected:
             // A child under the pointer had the event first; this is Qt passing it on.
             if (static_cast<QWidget*>(watched)->childAt(mouse.position().toPoint()))
                 return false;
+            if (event->type() == QEvent::MouseButtonPress)
+                NoteInput(static_cast<QWidget*>(watched), false);
             const UINT message = event->type() == QEvent::MouseMove ? WM_MOUSEMOVE : MouseMessage(mouse);
             SetCursorWindow(hWnd);
             SendMessageA(hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(WORD(HTCLIENT), WORD(message)));
@@ -81,11 +84,15 @@ protected:
                                   mouse.globalPosition().toPoint());
             return PreTranslateWalk(msg);
         }
+        case QEvent::ShortcutOverride:  // a shortcut's key (Alt+Space) reaches no key handler
+            NoteInput(static_cast<QWidget*>(watched), true);
+            return false;
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (watched != QApplication::focusWidget())
                 return false;  // the focus widget had it first
+            NoteInput(static_cast<QWidget*>(watched), true);
             const bool alt = key.modifiers() & Qt::AltModifier;
             const UINT message = event->type() == QEvent::KeyPress ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN)
                                                                    : (alt ? WM_SYSKEYUP : WM_KEYUP);

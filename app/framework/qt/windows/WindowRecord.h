@@ -51,6 +51,7 @@ struct HWND__ {
     bool painting = false;     // inside the widget's paint event
     bool movedByProgram = false; // a dialog placed by the program is not centred
     HCURSOR cursorShown = nullptr;
+    DWORD accessibleRole = 0;  // 0: the role of the window's class
     std::vector<ToolTipTool> tools;
 };
 

@@ -3,6 +3,7 @@
 // its executable until InitInstance names it, and runs InitInstance.
 #include <cstdio>
 #include <cstdlib>
+#include <objbase.h>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,23 @@ void UseParentConsole()
     if (noError)
         std::freopen("CONOUT$", "w", stderr);
 }
+
+// The annotation service for assistive tools and the shell's part of the Open dialog are COM objects,
+// used from this thread.
+class ComApartment {
+public:
+    ComApartment() : m_initialized(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    ~ComApartment()
+    {
+        if (m_initialized)
+            CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    bool m_initialized;
+};
 
 std::string ExecutablePath()
 {
@@ -65,6 +83,7 @@ int main(int argc, char* argv[])
     app->m_pszHelpFilePath = executable.substr(0, nameStart) + title + ".HLP";
     if (app->m_pszAppName.IsEmpty())
         app->m_pszAppName = app->m_pszExeName;
+    const ComApartment apartment;
     if (!app->InitInstance())
         return app->ExitInstance();
     const int status = app->Run();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/framework/include/CWinApp.h"
+#include "app/framework/win32/accessibility/CaptionNames.h"
 #include "app/framework/win32/dialogs/ModalDialogs.h"
 #include "app/framework/win32/windows/WindowObjects.h"
 
@@ -69,6 +70,7 @@ struct DialogAccess {
         if (!AttachObject(hWnd, dialog, true))
             return FALSE;
         const LRESULT focusDefault = ObjectWindowProc(hWnd, WM_INITDIALOG, wParam, lParam);
+        NameEditBoxesByCaptions(hWnd);
         if (dialog->m_hWnd && TemplateAtOrigin(dialog->m_nIDHelp))
             CentreDialog(hWnd, GetWindow(hWnd, GW_OWNER));
         return INT_PTR(focusDefault);

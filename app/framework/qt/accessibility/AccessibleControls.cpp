@@ -1,0 +1,62 @@
+#include "app/framework/qt/accessibility/AccessibleControls.h"
+
+#include <QAccessible>
+
+#include "app/framework/include/Accessibility.h"
+#include "app/framework/qt/accessibility/AccessibleGroupBox.h"
+#include "app/framework/qt/accessibility/AccessibleStatic.h"
+#include "app/framework/qt/accessibility/CaptionNames.h"
+#include "app/framework/qt/controls/ControlWidgets.h"
+
+namespace {
+
+QAccessibleInterface* FrameworkControl(const QString&, QObject* object)
+{
+    if (auto* control = dynamic_cast<StaticControl*>(object))
+        return new AccessibleStatic(control);
+    if (auto* control = dynamic_cast<GroupBoxControl*>(object))
+        return new AccessibleGroupBox(control);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleControls()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(FrameworkControl);
+        return true;
+    }();
+    (void)installed;
+}
+
+void DescribeDialogControls(const HWND__& dialog)
+{
+    NameEditBoxesByCaptions(dialog);
+}
+
+void AnnounceTextChange(const HWND__& window, const QString& before)
+{
+    if (const HWND__* dialog = Windows::Find(window.parent))
+        NameEditBoxesByCaptions(*dialog);
+    const QString after = ShownText(window);
+    if (!QAccessible::isActive() || !window.widget || after == before)
+        return;
+    if (window.kind == WindowKind::Static) {
+        QAccessibleTextUpdateEvent update(window.widget.data(), 0, before, after);
+        QAccessible::updateAccessibility(&update);
+    }
+    if (window.kind == WindowKind::GroupBox || NamedByItsText(window)) {
+        QAccessibleEvent renamed(window.widget.data(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+BOOL SetAccessibleRole(HWND hWnd, DWORD role)
+{
+    HWND__* window = Windows::Find(hWnd);
+    if (!window || window->kind != WindowKind::Static)
+        return FALSE;
+    window->accessibleRole = role;
+    return TRUE;
+}

@@ -1,0 +1,75 @@
+// The main dialog after opening a film of eight players with a long name, as a screen reader and a
+// mouse user meet it: boxes and labels named by their captions, every text whole, and tips for what does
+// not fit.
+#include <QAccessible>
+#include <vector>
+
+#include "app/SummaryLabels.h"
+#include "tests/app/ProgramUnderTest.h"
+#include "tests/app/TestFilms.h"
+#include "tests/support/AccessibleView.h"
+#include "res/resource.h"
+
+namespace {
+
+using AccessibilityTest = ProgramTest;
+
+const std::vector<std::string> kCaptions = {"Name",       "MacBinary Name", "Map",   "Netgame Type", "Players",
+                                            "Difficulty", "Teams",          "Veterans", "Player Names"};
+
+HWND ControlOf(const MainWindow& window, int id)
+{
+    return *CWnd::FromHandle(window.Handle())->GetDlgItem(id);
+}
+
+TEST_F(AccessibilityTest, AfterOpeningAFilmEveryBoxAndLabelIsNamedAndReadWhole)
+{
+    const TestFile film = MacBinaryEightPlayerFilm();
+    const auto path = WriteFile("Northern.mac", film.bytes);
+    RunProgram([&](MainWindow& window) {
+        window.Open(path);
+
+        QAccessibleInterface* input = AccessibleOf(ControlOf(window, IDC_INPUT));
+        EXPECT_EQ(AccessibleName(input), "Input");
+        EXPECT_EQ(AccessibleText(input), "Northern");
+        EXPECT_EQ(input->text(QAccessible::Description).toStdString(), path.string()) << "the open file's full path";
+        QAccessibleInterface* output = AccessibleOf(ControlOf(window, IDC_OUTPUT));
+        EXPECT_EQ(AccessibleName(output), "Output");
+        EXPECT_EQ(AccessibleText(output), "Northern-f");
+
+        for (std::size_t i = 0; i < SummaryLabelIds.size(); ++i) {
+            const HWND label = ControlOf(window, SummaryLabelIds[i]);
+            QAccessibleInterface* item = AccessibleOf(label);
+            EXPECT_EQ(item->role(), QAccessible::StaticText) << kCaptions[i];
+            EXPECT_EQ(AccessibleName(item), kCaptions[i]);
+            EXPECT_EQ(AccessibleText(item), film.labels[i]) << kCaptions[i];
+        }
+    });
+}
+
+TEST_F(AccessibilityTest, CutLabelsAndTheInputBoxShowTheirWholeTextAsATip)
+{
+    const TestFile film = MacBinaryEightPlayerFilm();
+    const auto path = WriteFile("Northern.mac", film.bytes);
+    RunProgram([&](MainWindow& window) {
+        UiTest::MovePointerTo(ControlOf(window, IDC_INPUT), {5, 5});
+        UiTest::WaitUntil([] { return false; }, 1000);
+        EXPECT_EQ(UiTest::ToolTipShown(), "") << "no file, no tip";
+
+        window.Open(path);
+        const struct {
+            int id;
+            std::string tip;
+        } tips[] = {
+            {IDC_PLAYER_NAMES, film.labels[8]},
+            {IDC_NAME, film.labels[0]},
+            {IDC_INPUT, path.string()},
+        };
+        for (const auto& tip : tips) {
+            UiTest::MovePointerTo(ControlOf(window, tip.id), {4, 3});
+            EXPECT_TRUE(UiTest::WaitUntil([&] { return UiTest::ToolTipShown() == tip.tip; })) << UiTest::ToolTipShown();
+        }
+    });
+}
+
+}  // namespace
