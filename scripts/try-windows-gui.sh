@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Tries reelwright.exe under Wine on a virtual display, as a new user would, and keeps a screenshot of each
-# step: the main window; the About box from the system menu; a MacBinary film opened through the Open
-# dialog; Alt+C and "Conversion complete."; the Character Warning setting turned off and the window closed;
-# a second start with the film named on the command line, the setting still off. Checks that the output
-# lies beside the input and holds the film without its envelope, byte for byte, and that the setting is in
-# the registry.
+# Runs the window suite of the Windows framework (ui_win32_tests.exe) under Wine on a virtual display, then
+# tries reelwright.exe there as a new user would, keeping a screenshot of each step: the main window; the
+# About box from the system menu; a MacBinary film opened through the Open dialog; Alt+C and "Conversion
+# complete."; the Character Warning setting turned off and the window closed; a second start with the film
+# named on the command line, the setting still off. Checks that the output lies beside the input and holds
+# the film without its envelope, byte for byte, and that the setting is in the registry.
 # Usage: scripts/try-windows-gui.sh [SCREENSHOT-FOLDER]   (default: build/windows/gui-trial)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,10 +12,11 @@ scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xdotool image
 shots=$(realpath -m "${1:-build/windows/gui-trial}")
 mkdir -p "$shots"
 
-echo "== building reelwright.exe"
+echo "== building reelwright.exe and the window suite"
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target reelwright
+cmake --build --preset windows --target reelwright ui_win32_tests
 program=$(realpath build/windows/bin/reelwright.exe)
+window_suite=$(realpath build/windows/bin/ui_win32_tests.exe)
 
 wine=/usr/lib/wine/wine64
 scratch=$(mktemp -d)
@@ -71,6 +72,9 @@ start() {
 }
 ended() { ! xdotool search --name '^Reelwright$' >/dev/null 2>&1; }
 wait_for_end() { for _ in $(seq 50); do ended && return 0; sleep 0.2; done; return 1; }
+
+echo "== the window suite: dialogs, message maps, data exchange and reflection on the system's windows"
+check "ui_win32_tests.exe passes" timeout 300 "$wine" "$window_suite" --gtest_brief=1
 
 echo "== --help and --version, answered without a window"
 check "--version names the program" test "$("$wine" "$program" --version | tr -d '\r' | cut -d' ' -f1)" = reelwright
