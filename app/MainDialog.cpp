@@ -174,11 +174,7 @@ void CMainDialog::OnDropFiles(HDROP hDropInfo)
 {
     // One film at a time: a drop of several is refused.
     const bool oneFile = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0) == 1;
-    std::string path;
-    if (oneFile) {
-        path.resize(DragQueryFileA(hDropInfo, 0, nullptr, 0));
-        DragQueryFileA(hDropInfo, 0, path.data(), UINT(path.size() + 1));
-    }
+    const std::string path = oneFile ? DroppedFilePath(hDropInfo, 0) : std::string();
     DragFinish(hDropInfo);
     if (oneFile)
         OpenGivenFilm(path.c_str());
