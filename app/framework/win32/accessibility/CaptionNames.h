@@ -1,10 +1,15 @@
 #pragma once
 
-// How assistive tools name an edit box, as a reader of the dialog would: by the caption that stands to its
-// left at its height. The system's own rule takes the static text before the box in the tab order, which
-// names the Input box after the group box above it; one static text may also hold the captions of several
-// boxes, a line each ("Input:\n\nOutput:"). So each box is told its name through the system's annotation
-// service: the line beside it, without its mnemonic ampersand and its trailing colon.
+// How assistive tools name a control that has no text of its own: by the caption beside it
+// (app/framework/base/accessibility/CaptionRule.h), measured on the system's windows. The system's own rule
+// takes the static text before an edit box in the tab order, which names the Input box after the group box
+// above it, and names a static text by its text, so an information label would be read as its value alone.
+#include <string>
+
 #include "app/framework/include/WinDef.h"
 
-void NameEditBoxesByCaptions(HWND dialog);
+// The caption beside the control; empty when no static text stands to its left at its height.
+std::wstring CaptionBeside(HWND control);
+// Tells the system's annotation service the name of each edit box and each static text that has a caption
+// beside it; such a static's text, which the program changes, is then given as its value.
+void NameControlsByCaptions(HWND dialog);

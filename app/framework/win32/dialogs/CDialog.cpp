@@ -70,7 +70,7 @@ struct DialogAccess {
         if (!AttachObject(hWnd, dialog, true))
             return FALSE;
         const LRESULT focusDefault = ObjectWindowProc(hWnd, WM_INITDIALOG, wParam, lParam);
-        NameEditBoxesByCaptions(hWnd);
+        NameControlsByCaptions(hWnd);
         if (dialog->m_hWnd && TemplateAtOrigin(dialog->m_nIDHelp))
             CentreDialog(hWnd, GetWindow(hWnd, GW_OWNER));
         return INT_PTR(focusDefault);
