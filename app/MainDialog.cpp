@@ -7,6 +7,7 @@
 #include "about/AboutDialog.h"
 #include "app/CharacterWarningSetting.h"
 #include "app/ProgramObjects.h"
+#include "app/framework/include/FileNames.h"
 #include "app/SummaryDisplay.h"
 #include "app/SummaryLabels.h"
 #include "film/FilmConversion.h"
@@ -155,13 +156,12 @@ void CMainDialog::OpenGivenFilm(LPCSTR path)
 {
     CloseFilms();
     std::error_code failed;
-    const std::filesystem::path fullPath = std::filesystem::absolute(path, failed);
+    const std::filesystem::path fullPath = std::filesystem::absolute(FileSystemPath(path), failed);
     // Where the Open dialog would have left the current folder. A folder that is not there changes
     // nothing, and the open below reports the file.
     std::filesystem::current_path(fullPath.parent_path(), failed);
-    std::array<char, MAX_PATH> title{};
-    GetFileTitleA(fullPath.string().c_str(), title.data(), WORD(title.size()));
-    ReadChosenFilm(fullPath.string(), title.data());
+    const std::string fullName = ProgramFileName(fullPath);
+    ReadChosenFilm(fullName, FileTitle(fullName));
 }
 
 LRESULT CMainDialog::OnOpenFilmAtStart(WPARAM, LPARAM)
@@ -174,11 +174,7 @@ void CMainDialog::OnDropFiles(HDROP hDropInfo)
 {
     // One film at a time: a drop of several is refused.
     const bool oneFile = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0) == 1;
-    std::string path;
-    if (oneFile) {
-        path.resize(DragQueryFileA(hDropInfo, 0, nullptr, 0));
-        DragQueryFileA(hDropInfo, 0, path.data(), UINT(path.size() + 1));
-    }
+    const std::string path = oneFile ? DroppedFilePath(hDropInfo, 0) : std::string();
     DragFinish(hDropInfo);
     if (oneFile)
         OpenGivenFilm(path.c_str());

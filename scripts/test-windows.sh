@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows programs with mingw-w64 (the windows preset) and tests them under Wine: the film,
 # file-layer and command-line suites, then reelwright-cli.exe against the Linux reelwright-cli on films made
-# here (the same info --json lines, the same converted bytes). No display is needed.
+# here (the same info --json lines, the same converted bytes), then reelwright.exe tried as a user would on
+# a virtual display of its own (scripts/try-windows-gui.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest
@@ -114,8 +115,14 @@ same "--version" "$scratch/linux.version" "$scratch/windows.version"
 same "convert Evening.mac" Evening-linux Evening-f
 cd - >/dev/null
 
+echo "== reelwright.exe under Wine on a virtual display"
+gui=0
+scripts/try-windows-gui.sh "$scratch/gui-trial" || gui=1
+
 echo "== the Windows build under Wine"
 echo "reelwright-cli.exe and the Linux tool: $((compared - differences)) of $compared outputs the same"
 ((differences == 0)) || failed=$((failed + differences))
+if ((gui == 0)); then echo "reelwright.exe: the trial passed"; else echo "reelwright.exe: the trial FAILED"; fi
+failed=$((failed + gui))
 echo "windows: $passed passed, $failed failed"
 ((failed == 0))

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/base/accessibility/CaptionRule.h"
 #include "app/framework/include/Framework.h"
 #include "app/framework/testing/UiTestSeams.h"
-#include "app/framework/qt/accessibility/CaptionNames.h"
 #include "app/framework/qt/windows/WindowRecord.h"
 #include "tests/support/AccessibleView.h"
 #include "tests/support/ModalRun.h"
@@ -96,18 +96,19 @@ TEST(Accessibility, TheAboutTemplatesTextsAndFrame)
 }
 
 struct CaptionCase {
-    const char* shown;
-    const char* read;
+    std::u16string_view shown;
+    std::u16string_view read;
 };
 
 TEST(Accessibility, CaptionsAreReadWithoutMnemonicAndColon)
 {
     const CaptionCase cases[] = {
-        {"&Name:", "Name"}, {"Output: ", "Output"}, {"Tom && Jerry:", "Tom & Jerry"},
-        {"Ratio 2:1", "Ratio 2:1"}, {"Map", "Map"}, {"", ""},
+        {u"&Name:", u"Name"}, {u"Output: ", u"Output"}, {u"Tom && Jerry:", u"Tom & Jerry"},
+        {u"Ratio 2:1", u"Ratio 2:1"}, {u"Map", u"Map"}, {u"", u""}, {u"Trailing &", u"Trailing"},
     };
     for (const CaptionCase& c : cases)
-        EXPECT_EQ(PlainCaption(WithoutMnemonics(c.shown)).toStdString(), c.read) << c.shown;
+        EXPECT_EQ(PlainCaption(WithoutMnemonics(c.shown)), c.read)
+            << QString::fromStdU16String(std::u16string(c.shown)).toStdString();
 }
 
 // A caption the program changes names the edit boxes anew, each by its own line.

@@ -1,10 +1,10 @@
 #pragma once
 
 // What assistive tools (screen readers) are told about a window beyond what its class says.
-#include "app/framework/include/WinDef.h"
-
-// Accessible roles, numbered as Windows numbers them.
-inline constexpr DWORD ROLE_SYSTEM_LINK = 0x1E;
+// The accessible roles (ROLE_SYSTEM_LINK, ...) are the system's own on Windows; elsewhere the framework's
+// stand-in (app/framework/base/system).
+#include <windows.h>
+#include <oleacc.h>
 
 // Gives a static control another role for assistive tools, as Windows' dynamic annotation of
 // PROPID_ACC_ROLE does: a static made into a web link is announced as a link, and pressing it is a

@@ -1,10 +1,6 @@
 #pragma once
 
-// The name the desktop knows the program by, so that its windows are matched to its menu entry and icon.
-// Here it is the desktop entry's name without ".desktop" (for instance L"com.quorbel.Reelwright"), given
-// to the windowing system as the application id (Wayland) and the desktop file name (X11). Call it before
-// the first window is created.
-#include "app/framework/include/WinDef.h"
-
-// S_OK, or E_INVALIDARG for an empty or missing id.
-HRESULT SetCurrentProcessExplicitAppUserModelID(PCWSTR AppID);
+// The name the desktop knows the program by (SetCurrentProcessExplicitAppUserModelID): the system's own on
+// Windows; elsewhere the framework's stand-in (app/framework/base/system).
+#include <windows.h>
+#include <shobjidl.h>

@@ -28,5 +28,4 @@
 #include "app/framework/include/WinDef.h"
 #include "app/framework/include/WinError.h"
 #include "app/framework/include/WinGdi.h"
-#include "res/WinStyles.h"
 #include "app/framework/include/WinUser.h"

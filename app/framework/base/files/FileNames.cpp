@@ -8,3 +8,8 @@ std::filesystem::path FileSystemPath(std::string_view name)
 {
     return std::string(name);
 }
+
+std::string ProgramFileName(const std::filesystem::path& path)
+{
+    return path.string();
+}

@@ -1,25 +1,23 @@
 #include "app/framework/qt/accessibility/CaptionNames.h"
 
 #include <QFontMetrics>
-#include <algorithm>
 #include <climits>
 #include <vector>
 
+#include "app/framework/base/accessibility/CaptionRule.h"
 #include "app/framework/qt/controls/ControlWidgets.h"
 
 namespace {
-
-// One line of a caption text, with the rows it covers in the dialog's client coordinates.
-struct CaptionLine {
-    QString text;
-    int top;
-    int bottom;
-};
 
 bool IsCaptionText(const HWND__& window)
 {
     return window.kind == WindowKind::Static && window.widget && (window.style & WS_VISIBLE) && !IsFrameStatic(window) &&
            !static_cast<const StaticControl*>(window.widget.data())->text.isEmpty();
+}
+
+CaptionArea AreaOf(const QRect& rect)
+{
+    return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
 }
 
 // The lines as they are painted: a line that wraps covers the rows of all its parts.
@@ -34,38 +32,13 @@ std::vector<CaptionLine> LinesOf(const HWND__& caption)
         // An empty line is as high as one with text.
         const QString measured = line.isEmpty() ? QStringLiteral(" ") : line;
         const int height = metrics.boundingRect(QRect(0, 0, area.width(), INT_MAX / 2), flags, measured).height();
-        lines.push_back({line, top, top + height});
+        lines.push_back({line.toStdU16String(), top, top + height});
         top += height;
     }
     return lines;
 }
 
-int Overlap(int top, int bottom, const QRect& rect)
-{
-    return std::min(bottom, rect.bottom() + 1) - std::max(top, rect.top());
-}
-
 }  // namespace
-
-QString WithoutMnemonics(const QString& text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && ++i == text.size())
-            break;
-        shown += text[i];
-    }
-    return shown;
-}
-
-QString PlainCaption(const QString& shownLine)
-{
-    QString plain = shownLine.trimmed();
-    if (plain.endsWith(u':'))
-        plain.chop(1);
-    return plain.trimmed();
-}
 
 QString ShownText(const HWND__& window)
 {
@@ -75,7 +48,7 @@ QString ShownText(const HWND__& window)
     else if (window.kind == WindowKind::GroupBox)
         text = static_cast<const GroupBoxControl*>(window.widget.data())->text;
     const bool noPrefix = window.kind == WindowKind::Static && (window.style & SS_NOPREFIX);
-    return noPrefix ? text : WithoutMnemonics(text);
+    return noPrefix ? text : QString::fromStdU16String(WithoutMnemonics(text.toStdU16String()));
 }
 
 QString CaptionBeside(const HWND__& control)
@@ -83,30 +56,20 @@ QString CaptionBeside(const HWND__& control)
     const HWND__* dialog = Windows::Find(control.parent);
     if (!dialog || !control.widget)
         return {};
-    const QRect rect = control.widget->geometry();
-    const HWND__* nearest = nullptr;
+    std::vector<const HWND__*> captions;
+    std::vector<CaptionArea> areas;
     for (HWND sibling : dialog->children) {
         const HWND__* candidate = Windows::Find(sibling);
-        if (!candidate || candidate == &control || !IsCaptionText(*candidate))
-            continue;
-        const QRect area = candidate->widget->geometry();
-        const bool toTheLeft = area.right() < rect.left() && Overlap(area.top(), area.bottom() + 1, rect) > 0;
-        if (toTheLeft && (!nearest || area.right() > nearest->widget->geometry().right()))
-            nearest = candidate;
-    }
-    if (!nearest)
-        return {};
-    // The line that shares the most rows with the control.
-    QString caption;
-    int most = 0;
-    for (const CaptionLine& line : LinesOf(*nearest)) {
-        const int shared = Overlap(line.top, line.bottom, rect);
-        if (!line.text.trimmed().isEmpty() && shared > most) {
-            most = shared;
-            caption = line.text;
+        if (candidate && candidate != &control && IsCaptionText(*candidate)) {
+            captions.push_back(candidate);
+            areas.push_back(AreaOf(candidate->widget->geometry()));
         }
     }
-    return PlainCaption(caption);
+    const CaptionArea area = AreaOf(control.widget->geometry());
+    const std::size_t nearest = NearestCaptionLeftOf(area, areas);
+    if (nearest == captions.size())
+        return {};
+    return QString::fromStdU16String(CaptionLineBeside(area, LinesOf(*captions[nearest])));
 }
 
 void NameEditBoxesByCaptions(const HWND__& dialog)

@@ -4,6 +4,7 @@
 #include <QToolTip>
 #include <QWidget>
 #include <optional>
+#include <windowsx.h>
 
 #include "app/framework/qt/windows/QtText.h"
 #include "app/framework/qt/windows/WindowRecord.h"

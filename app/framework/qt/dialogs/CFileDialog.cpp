@@ -1,27 +1,15 @@
 #include "app/framework/include/CFileDialog.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "app/framework/include/FileNames.h"
 #include "app/framework/qt/dialogs/ModalLoops.h"
 #include "app/framework/qt/dialogs/UserPrompts.h"
 
 namespace {
-
-std::string NameOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string TitleOf(const std::string& path)
-{
-    const std::string name = NameOf(path);
-    return name.substr(0, name.rfind('.'));
-}
 
 void MakeFolderCurrent(const std::string& path)
 {
@@ -60,17 +48,5 @@ CString CFileDialog::GetPathName() const
 
 CString CFileDialog::GetFileTitle() const
 {
-    return CString(TitleOf(m_strPathName.str()));
-}
-
-short GetFileTitleA(LPCSTR lpszFile, LPSTR lpszTitle, WORD cchSize)
-{
-    if (!lpszFile)
-        return -1;
-    const std::string title = TitleOf(lpszFile);
-    if (!lpszTitle || title.size() + 1 > cchSize)
-        return short(std::min<std::size_t>(title.size() + 1, 0x7FFF));
-    title.copy(lpszTitle, title.size());
-    lpszTitle[title.size()] = '\0';
-    return 0;
+    return CString(FileTitle(m_strPathName.str()));
 }

@@ -74,6 +74,11 @@ HDC__* FindDC(HDC hDC)
     return found == DCs().end() ? nullptr : found->second.get();
 }
 
+bool IsDeviceContext(HDC hDC)
+{
+    return FindDC(hDC) != nullptr;
+}
+
 void RemoveDC(HDC hDC)
 {
     auto found = DCs().find(hDC);

@@ -104,6 +104,12 @@ GdiObjectRecord* Find(HGDIOBJ object)
     return found == Objects().end() ? nullptr : found->second.get();
 }
 
+std::optional<GdiKind> KindOf(HGDIOBJ object)
+{
+    const GdiObjectRecord* record = Find(object);
+    return record ? std::optional(record->kind) : std::nullopt;
+}
+
 int LiveObjectCount()
 {
     return int(std::count_if(Objects().begin(), Objects().end(), [](const auto& entry) { return !entry.second->stock; }));

@@ -9,10 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/framework/base/painting/GdiHandles.h"
 #include "app/framework/include/WinGdi.h"
 #include "app/framework/include/WinUser.h"
-
-enum class GdiKind { Font, Brush, Bitmap, Palette };
 
 struct GdiObjectRecord {
     GdiKind kind;
@@ -63,9 +62,5 @@ HBRUSH FaceBrush();
 HDC MakeWindowDC(HWND hWnd, HDC__::Kind kind);
 // The painter a device context draws with: its own, or one made in local on a memory DC's bitmap.
 QPainter* PainterFor(HDC__& dc, std::unique_ptr<QPainter>& local);
-
-// Temporary wrappers handed out by FromHandle go with their object.
-void ForgetTemporaryObject(HGDIOBJ object);
-void ForgetTemporaryDC(HDC hDC);
 
 }  // namespace Gdi

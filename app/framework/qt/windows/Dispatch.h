@@ -1,17 +1,13 @@
 #pragma once
 
 // How messages reach windows: the attached object's message map, else the window class's own behaviour.
-#include <functional>
-
 #include "app/framework/include/CWnd.h"
+#include "app/framework/base/messages/HandlerErrors.h"
 
 // What the window's class does with a message no object handled: painting a static, the check state of
 // a check box, the text, font and icons of any window, WM_SYSCOMMAND's standard commands...
 LRESULT DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Runs work; an exception that leaves it is shown in the framework's error box (a file error with the
-// file-error text, anything else in a plain error box) and goes no further.
-void RunGuarded(const std::function<void()>& work);
 
 // Offers a mouse or keyboard message to PreTranslateMessage of the target's object and then its
 // parents'; true when one of them ate it.

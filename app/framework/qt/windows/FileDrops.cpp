@@ -129,3 +129,8 @@ void DragFinish(HDROP hDrop)
 {
     delete hDrop;
 }
+
+std::string DroppedFilePath(HDROP drop, UINT index)
+{
+    return drop && index < drop->files.size() ? drop->files[index] : std::string();
+}

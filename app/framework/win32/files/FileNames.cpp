@@ -10,3 +10,8 @@ std::filesystem::path FileSystemPath(std::string_view name)
     // the program's text rule.
     return WideFromProgramText(name);
 }
+
+std::string ProgramFileName(const std::filesystem::path& path)
+{
+    return ProgramTextFromWide(path.native());
+}

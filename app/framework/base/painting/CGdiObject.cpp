@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/framework/include/CDC.h"
-#include "app/framework/qt/painting/GdiRecords.h"
-#include "app/framework/qt/painting/HandleWrappers.h"
+#include "app/framework/base/painting/GdiHandles.h"
+#include "app/framework/base/painting/HandleWrappers.h"
 
 namespace {
 
@@ -28,6 +28,11 @@ void Gdi::ForgetTemporaryObject(HGDIOBJ object)
     Temporaries::Forget(object);
 }
 
+void Gdi::ForgetTemporaryObjects()
+{
+    Temporaries::ForgetAll();
+}
+
 CGdiObject::~CGdiObject()
 {
     DeleteObject();
@@ -35,10 +40,10 @@ CGdiObject::~CGdiObject()
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
 {
-    const GdiObjectRecord* record = Gdi::Find(hObject);
-    if (!record)
+    const std::optional<GdiKind> kind = Gdi::KindOf(hObject);
+    if (!kind)
         return nullptr;
-    return Temporaries::For(hObject, [&] { return WrapperFor(record->kind); });
+    return Temporaries::For(hObject, [&] { return WrapperFor(*kind); });
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
@@ -55,23 +60,26 @@ BOOL CGdiObject::DeleteObject()
 {
     if (!m_hObject)
         return FALSE;
-    return ::DeleteObject(Detach());
+    const HGDIOBJ object = Detach();
+    const BOOL deleted = ::DeleteObject(object);
+    if (deleted)
+        Gdi::ForgetTemporaryObject(object);
+    return deleted;
 }
 
 int CGdiObject::GetObject(int nCount, LPVOID lpObject) const
 {
-    return GetObjectA(m_hObject, nCount, lpObject);
+    return ::GetObjectA(m_hObject, nCount, lpObject);
 }
 
 CFont* CFont::FromHandle(HFONT hFont)
 {
-    const GdiObjectRecord* record = Gdi::Find(hFont);
-    return record && record->kind == GdiKind::Font ? static_cast<CFont*>(CGdiObject::FromHandle(hFont)) : nullptr;
+    return Gdi::KindOf(hFont) == GdiKind::Font ? static_cast<CFont*>(CGdiObject::FromHandle(hFont)) : nullptr;
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* lpLogFont)
 {
-    return Attach(CreateFontIndirectA(lpLogFont));
+    return Attach(::CreateFontIndirectA(lpLogFont));
 }
 
 int CFont::GetLogFont(LOGFONT* pLogFont) const

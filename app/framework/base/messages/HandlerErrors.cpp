@@ -1,9 +1,10 @@
+#include "app/framework/base/messages/HandlerErrors.h"
+
 #include <exception>
 #include <string>
 
 #include "app/framework/include/CFileException.h"
 #include "app/framework/include/CWinApp.h"
-#include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/include/FileErrorMessage.h"
 
 void RunGuarded(const std::function<void()>& work)

@@ -1,10 +1,8 @@
 #include "app/framework/include/CWinApp.h"
 
-#include <QApplication>
 #include <string>
 #include <vector>
 
-#include "app/framework/qt/resources/IconRecords.h"
 #include "app/framework/include/Profile.h"
 #include "app/framework/include/Shell.h"
 
@@ -14,9 +12,6 @@ CWinApp* g_app = nullptr;
 
 // The program's arguments, after its name, as AfxWinInit was given them.
 std::vector<std::string> g_arguments;
-
-// The module the program's resources live in; only its identity matters.
-char g_programModule;
 
 }  // namespace
 
@@ -43,11 +38,6 @@ BOOL CWinApp::InitApplication()
 BOOL CWinApp::InitInstance()
 {
     return TRUE;
-}
-
-int CWinApp::Run()
-{
-    return QApplication::exec();
 }
 
 int CWinApp::ExitInstance()
@@ -97,7 +87,7 @@ BOOL CWinApp::Enable3dControlsStatic()
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const
 {
-    return LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCE(WORD(nIDResource)));
+    return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCE(WORD(nIDResource)));
 }
 
 void CWinApp::OnHelp()
@@ -129,14 +119,4 @@ CWnd* AfxGetMainWnd()
 LPCSTR AfxGetAppName()
 {
     return g_app ? static_cast<LPCSTR>(g_app->m_pszAppName) : "";
-}
-
-HINSTANCE AfxGetInstanceHandle()
-{
-    return reinterpret_cast<HINSTANCE>(&g_programModule);
-}
-
-HINSTANCE AfxGetResourceHandle()
-{
-    return AfxGetInstanceHandle();
 }

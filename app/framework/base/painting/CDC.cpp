@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/framework/include/CWnd.h"
-#include "app/framework/qt/painting/GdiRecords.h"
-#include "app/framework/qt/painting/HandleWrappers.h"
+#include "app/framework/base/painting/GdiHandles.h"
+#include "app/framework/base/painting/HandleWrappers.h"
 
 namespace {
 
@@ -23,6 +23,11 @@ void Gdi::ForgetTemporaryDC(HDC hDC)
     Temporaries::Forget(hDC);
 }
 
+void Gdi::ForgetTemporaryDCs()
+{
+    Temporaries::ForgetAll();
+}
+
 CDC::CDC() = default;
 
 CDC::~CDC()
@@ -33,7 +38,7 @@ CDC::~CDC()
 
 CDC* CDC::FromHandle(HDC hDC)
 {
-    if (!Gdi::FindDC(hDC))
+    if (!Gdi::IsDeviceContext(hDC))
         return nullptr;
     return Temporaries::For(hDC, [] { return std::make_unique<CDC>(); });
 }
@@ -57,7 +62,9 @@ BOOL CDC::DeleteDC()
 {
     if (!m_hDC)
         return FALSE;
-    return ::DeleteDC(Detach());
+    const HDC hDC = Detach();
+    Gdi::ForgetTemporaryDC(hDC);
+    return ::DeleteDC(hDC);
 }
 
 CFont* CDC::SelectObject(CFont* pFont)

@@ -50,10 +50,17 @@ public:
         Map().erase(found);
     }
 
+    static void ForgetAll()
+    {
+        for (auto& [handle, wrapper] : Map())
+            DetachHandle((*wrapper).*Member);
+        Map().clear();
+    }
+
 private:
     static std::unordered_map<Handle, std::unique_ptr<Wrapper>>& Map()
     {
-        // Never destroyed: what it holds may outlive Qt, which is gone before static objects are.
+        // Never destroyed: what it holds may outlive the windowing system, which is gone before static objects are.
         static auto* temporaries = new std::unordered_map<Handle, std::unique_ptr<Wrapper>>;
         return *temporaries;
     }

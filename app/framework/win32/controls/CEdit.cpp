@@ -1,0 +1,5 @@
+#include "app/framework/include/CEdit.h"
+
+CEdit::CEdit() = default;
+
+CEdit::~CEdit() = default;

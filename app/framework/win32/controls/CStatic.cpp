@@ -1,0 +1,5 @@
+#include "app/framework/include/CStatic.h"
+
+CStatic::CStatic() = default;
+
+CStatic::~CStatic() = default;

@@ -1,0 +1,24 @@
+// The drawing services are the system's own; it says what a handle is.
+#include "app/framework/base/painting/GdiHandles.h"
+
+bool Gdi::IsDeviceContext(HDC hDC)
+{
+    switch (GetObjectType(hDC)) {
+    case OBJ_DC:
+    case OBJ_MEMDC:
+    case OBJ_METADC:
+    case OBJ_ENHMETADC: return true;
+    default: return false;
+    }
+}
+
+std::optional<GdiKind> Gdi::KindOf(HGDIOBJ object)
+{
+    switch (GetObjectType(object)) {
+    case OBJ_FONT: return GdiKind::Font;
+    case OBJ_BRUSH: return GdiKind::Brush;
+    case OBJ_BITMAP: return GdiKind::Bitmap;
+    case OBJ_PAL: return GdiKind::Palette;
+    default: return std::nullopt;
+    }
+}

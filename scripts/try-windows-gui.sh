@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Runs the window suite of the Windows framework (ui_win32_tests.exe) under Wine on a virtual display, then
+# tries reelwright.exe there as a new user would, keeping a screenshot of each step: the main window; the
+# About box from the system menu; a MacBinary film opened through the Open dialog; Alt+C and "Conversion
+# complete."; the Character Warning setting turned off and the window closed; a second start with the film
+# named on the command line, the setting still off. Checks that the output lies beside the input and holds
+# the film without its envelope, byte for byte, and that the setting is in the registry.
+# Usage: scripts/try-windows-gui.sh [SCREENSHOT-FOLDER]   (default: build/windows/gui-trial)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xdotool imagemagick
+shots=$(realpath -m "${1:-build/windows/gui-trial}")
+mkdir -p "$shots"
+
+echo "== building reelwright.exe and the window suite"
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target reelwright ui_win32_tests
+program=$(realpath build/windows/bin/reelwright.exe)
+window_suite=$(realpath build/windows/bin/ui_win32_tests.exe)
+
+wine=/usr/lib/wine/wine64
+scratch=$(mktemp -d)
+export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=C.UTF-8
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+finish() {
+  WINEPREFIX="$scratch/wine" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap finish EXIT
+for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$scratch/display")"
+
+echo "== a Wine prefix in $WINEPREFIX"
+"$wine" wineboot --init >/dev/null 2>&1
+# Debian's Wine does not look for its own fonts where fonts-wine puts them. In the prefix's font folder
+# they give the dialogs "MS Sans Serif", as their templates ask and as on Windows, and the caption
+# buttons their Marlett glyphs; without them the dialogs are drawn in a wider font that wraps captions.
+cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+
+films="$scratch/films"
+mkdir -p "$films"
+# new FILE LENGTH: a file of LENGTH zero bytes. put FILE POSITION FORMAT: printf FORMAT written at POSITION.
+new() { head -c "$2" /dev/zero >"$films/$1"; }
+put() { printf "$3" | dd of="$films/$1" bs=1 seek="$2" conv=notrunc status=none; }
+# A MacBinary netgame film: two players, teams and veterans, a known map, 4000 bytes of film data.
+f=Evening.mac
+new $f $((128 + 172 + 2 * 108 + 4000))
+put $f 2 'Evening.mac'; put $f 128 'Evening game'; put $f 160 'reco'; put $f 188 'myth'
+put $f 231 '\x05'; put $f 235 '\x22'; put $f 240 'crbr'; put $f 245 '\x04'; put $f 269 '\x02'
+put $f 300 'Alice'; put $f 408 'Bob'; put $f 600 'the film data, to the last byte'
+windows_films=$("$wine" winepath -w "$films" 2>/dev/null | tr -d '\r')
+
+failed=0
+check() {  # check DESCRIPTION COMMAND...: runs the command, says whether it held
+  if "${@:2}"; then echo "ok: $1"; else echo "FAILED: $1"; failed=1; fi
+}
+shot() { sleep "${2:-1.5}"; import -window root "$shots/$1.png"; echo "   screenshot $shots/$1.png"; }
+keys() { xdotool key --delay 150 "$@"; }
+setting() {  # the value of the setting in the registry, or nothing
+  "$wine" reg query 'HKCU\Software\Quorbel Software\Reelwright\Settings' /v 'Extended Character Warning' 2>/dev/null |
+    tr -d '\r' | awk '/REG_DWORD/ { print $NF }'
+}
+# start [ARGUMENT]: the program on Wine's own desktop, which draws the window frames and the system menu.
+start() {
+  "$wine" explorer /desktop=Reelwright,900x700 "$program" "$@" >/dev/null 2>&1 &
+  for _ in $(seq 100); do xdotool search --name '^Reelwright$' >/dev/null 2>&1 && break; sleep 0.2; done
+  sleep 3
+}
+ended() { ! xdotool search --name '^Reelwright$' >/dev/null 2>&1; }
+wait_for_end() { for _ in $(seq 50); do ended && return 0; sleep 0.2; done; return 1; }
+
+echo "== the window suite: dialogs, message maps, data exchange and reflection on the system's windows"
+check "ui_win32_tests.exe passes" timeout 300 "$wine" "$window_suite" --gtest_brief=1
+
+echo "== --help and --version, answered without a window"
+check "--version names the program" test "$("$wine" "$program" --version | tr -d '\r' | cut -d' ' -f1)" = reelwright
+check "--help gives the usage" grep -q '^Usage: reelwright \[FILE\]' <("$wine" "$program" --help | tr -d '\r')
+
+echo "== first start"
+start
+shot 1-main-window 0
+keys alt+space
+shot 2-system-menu 1
+keys Up Return
+shot 3-about-box
+keys Return
+echo "   Open (Enter presses it), then the film's name typed into the Open dialog"
+keys Return
+shot 4-open-dialog
+xdotool type --delay 40 "$windows_films\\Evening.mac"
+keys Return
+shot 5-film-summary
+keys alt+c
+shot 6-conversion-complete
+check "the output lies beside the input" test -f "$films/Evening-f"
+check "the output is the film without its 128-byte envelope, byte for byte" \
+  cmp -s <(tail -c +129 "$films/Evening.mac") "$films/Evening-f"
+keys Return
+echo "   Character Warning off (Alt+H), then the window closed (Alt+F4)"
+keys alt+h alt+F4
+check "the program ended" wait_for_end
+check "the setting is in the registry, off" test "$(setting)" = 0x0
+
+echo "== second start, with the film named on the command line"
+start "$windows_films\\Evening.mac"
+shot 7-given-film-setting-kept 0
+# Closing writes the setting as the dialog shows it: still off only if it was read back at the start.
+keys alt+F4
+check "the program ended" wait_for_end
+check "the setting survived the restart" test "$(setting)" = 0x0
+
+exit "$failed"
