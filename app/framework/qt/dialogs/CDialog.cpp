@@ -13,15 +13,6 @@ struct CDialog::Modal {
     bool ended = false;
 };
 
-BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, OnOK)
-    ON_COMMAND(IDCANCEL, OnCancel)
-END_MESSAGE_MAP()
-
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
-
-CDialog::~CDialog() = default;
-
 INT_PTR CDialog::DoModal()
 {
     const Resources::DialogTemplate* dialog = Resources::FindDialog(int(m_nIDHelp));
@@ -64,23 +55,6 @@ void CDialog::EndDialog(int nResult)
     m_pModal->loop.exit();
     if (QWidget* widget = Windows::WidgetOf(m_hWnd))
         widget->hide();
-}
-
-BOOL CDialog::OnInitDialog()
-{
-    UpdateData(FALSE);
-    return TRUE;
-}
-
-void CDialog::OnOK()
-{
-    UpdateData(TRUE);
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel()
-{
-    EndDialog(IDCANCEL);
 }
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -5,7 +5,6 @@
 #include <string>
 #include <system_error>
 
-#include "app/framework/include/FileNames.h"
 #include "app/framework/qt/dialogs/ModalLoops.h"
 #include "app/framework/qt/dialogs/UserPrompts.h"
 
@@ -19,15 +18,6 @@ void MakeFolderCurrent(const std::string& path)
 
 }  // namespace
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags, LPCSTR lpszFilter,
-                         CWnd* pParentWnd)
-    : m_bOpenFileDialog(bOpenFileDialog), m_dwFlags(dwFlags), m_strDefExt(lpszDefExt), m_strFileName(lpszFileName),
-      m_strFilter(lpszFilter), m_pParentWnd(pParentWnd)
-{
-}
-
-CFileDialog::~CFileDialog() = default;
-
 INT_PTR CFileDialog::DoModal()
 {
     const HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : ActiveWindow();
@@ -39,14 +29,4 @@ INT_PTR CFileDialog::DoModal()
     if (!(m_dwFlags & OFN_NOCHANGEDIR))
         MakeFolderCurrent(*chosen);
     return IDOK;
-}
-
-CString CFileDialog::GetPathName() const
-{
-    return m_strPathName;
-}
-
-CString CFileDialog::GetFileTitle() const
-{
-    return CString(FileTitle(m_strPathName.str()));
 }

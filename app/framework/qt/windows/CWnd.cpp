@@ -9,7 +9,6 @@
 #include "app/framework/include/CDC.h"
 #include "app/framework/include/CEdit.h"
 #include "app/framework/include/CStatic.h"
-#include "app/framework/include/CDataExchange.h"
 #include "app/framework/include/CWinApp.h"
 #include "app/framework/qt/controls/ControlWidgets.h"
 #include "app/framework/include/CGdiObject.h"
@@ -23,26 +22,6 @@ QPoint ClientOrigin(const QWidget* widget)
 {
     return widget ? widget->mapToGlobal(QPoint(0, 0)) : QPoint();
 }
-
-// Restores the lockout even when an exchange throws.
-class NotifyLockout {
-public:
-    explicit NotifyLockout(HWND hWnd) : m_hWnd(hWnd)
-    {
-        if (HWND__* window = Windows::Find(m_hWnd))
-            ++window->notifyLockout;
-    }
-    ~NotifyLockout()
-    {
-        if (HWND__* window = Windows::Find(m_hWnd))
-            --window->notifyLockout;
-    }
-    NotifyLockout(const NotifyLockout&) = delete;
-    NotifyLockout& operator=(const NotifyLockout&) = delete;
-
-private:
-    HWND m_hWnd;
-};
 
 // A control's temporary object is of its own wrapper class, so that the usual cast of GetDlgItem's
 // result to CButton*, CEdit* or CStatic* is sound.
@@ -125,16 +104,6 @@ BOOL CWnd::DestroyWindow()
     return TRUE;
 }
 
-BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
-{
-    NotifyLockout lockout(m_hWnd);
-    CDataExchange exchange(this, bSaveAndValidate);
-    DoDataExchange(&exchange);
-    return TRUE;
-}
-
-void CWnd::DoDataExchange(CDataExchange*) {}
-
 int CWnd::GetDlgCtrlID() const
 {
     const HWND__* window = Windows::Find(m_hWnd);
@@ -168,20 +137,6 @@ void CWnd::GetWindowText(CString& rString) const
 {
     const HWND__* window = Windows::Find(m_hWnd);
     rString = window ? CString(WindowTextOf(*window)) : CString();
-}
-
-void CWnd::SetDlgItemText(int nID, LPCSTR lpszString)
-{
-    if (CWnd* item = GetDlgItem(nID))
-        item->SetWindowText(lpszString);
-}
-
-int CWnd::GetDlgItemText(int nID, CString& rString) const
-{
-    rString.Empty();
-    if (CWnd* item = GetDlgItem(nID))
-        item->GetWindowText(rString);
-    return rString.GetLength();
 }
 
 DWORD CWnd::GetStyle() const

@@ -8,19 +8,6 @@
 // a check box, the text, font and icons of any window, WM_SYSCOMMAND's standard commands...
 LRESULT DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-
 // Offers a mouse or keyboard message to PreTranslateMessage of the target's object and then its
 // parents'; true when one of them ate it.
 bool PreTranslateWalk(MSG& msg);
-
-struct WindowAccess {
-    static MSG& CurrentMessage(CWnd& wnd) { return wnd.m_currentMsg; }
-    static LRESULT CallWindowProc(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        return wnd.WindowProc(message, wParam, lParam);
-    }
-    static BOOL ChildNotify(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
-    {
-        return wnd.OnChildNotify(message, wParam, lParam, result);
-    }
-};

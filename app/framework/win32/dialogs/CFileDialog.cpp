@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/framework/include/FileNames.h"
 #include "app/framework/win32/dialogs/ModalDialogs.h"
 #include "app/framework/win32/text/WideText.h"
 
@@ -21,15 +20,6 @@ std::wstring SystemFilter(const CString& filter)
 }
 
 }  // namespace
-
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags, LPCSTR lpszFilter,
-                         CWnd* pParentWnd)
-    : m_bOpenFileDialog(bOpenFileDialog), m_dwFlags(dwFlags), m_strDefExt(lpszDefExt), m_strFileName(lpszFileName),
-      m_strFilter(lpszFilter), m_pParentWnd(pParentWnd)
-{
-}
-
-CFileDialog::~CFileDialog() = default;
 
 INT_PTR CFileDialog::DoModal()
 {
@@ -57,14 +47,4 @@ INT_PTR CFileDialog::DoModal()
     if (!(m_dwFlags & OFN_NOCHANGEDIR) && dialog.nFileOffset > 0)
         SetCurrentDirectoryW(file.substr(0, dialog.nFileOffset).c_str());
     return IDOK;
-}
-
-CString CFileDialog::GetPathName() const
-{
-    return m_strPathName;
-}
-
-CString CFileDialog::GetFileTitle() const
-{
-    return CString(FileTitle(m_strPathName.str()));
 }

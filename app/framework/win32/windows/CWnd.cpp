@@ -5,7 +5,6 @@
 
 #include "app/framework/base/painting/GdiHandles.h"
 #include "app/framework/include/CDC.h"
-#include "app/framework/include/CDataExchange.h"
 #include "app/framework/include/CMenu.h"
 #include "app/framework/win32/text/WideText.h"
 #include "app/framework/win32/windows/WindowObjects.h"
@@ -70,16 +69,6 @@ void CWnd::DragAcceptFiles(BOOL bAccept)
     ::DragAcceptFiles(m_hWnd, bAccept);
 }
 
-BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
-{
-    NotificationLockout lockout(m_hWnd);
-    CDataExchange exchange(this, bSaveAndValidate);
-    DoDataExchange(&exchange);
-    return TRUE;
-}
-
-void CWnd::DoDataExchange(CDataExchange*) {}
-
 int CWnd::GetDlgCtrlID() const
 {
     return ::GetDlgCtrlID(m_hWnd);
@@ -105,20 +94,6 @@ void CWnd::GetWindowText(CString& rString) const
     std::wstring text(std::size_t(GetWindowTextLengthW(m_hWnd)) + 1, L'\0');
     text.resize(std::size_t(GetWindowTextW(m_hWnd, text.data(), int(text.size()))));
     rString = ProgramTextFromWide(text);
-}
-
-void CWnd::SetDlgItemText(int nID, LPCSTR lpszString)
-{
-    if (CWnd* item = GetDlgItem(nID))
-        item->SetWindowText(lpszString);
-}
-
-int CWnd::GetDlgItemText(int nID, CString& rString) const
-{
-    rString.Empty();
-    if (CWnd* item = GetDlgItem(nID))
-        item->GetWindowText(rString);
-    return rString.GetLength();
 }
 
 DWORD CWnd::GetStyle() const

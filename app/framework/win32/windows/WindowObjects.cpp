@@ -5,6 +5,8 @@
 #include <set>
 
 #include "app/framework/base/messages/HandlerErrors.h"
+#include "app/framework/base/windows/MessageDelivery.h"
+#include "app/framework/base/windows/NotificationLockout.h"
 
 namespace {
 
@@ -44,14 +46,7 @@ LRESULT CALLBACK ObjectWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
         wnd->m_hWnd = nullptr;
         return result;
     }
-    MSG& current = WindowAccess::CurrentMessage(*wnd);
-    const MSG saved = current;
-    current = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
-    LRESULT result = 0;
-    RunGuarded([&] { result = WindowAccess::CallWindowProc(*wnd, message, wParam, lParam); });
-    if (AttachedObject(hWnd) == wnd)
-        current = saved;
-    return result;
+    return DeliverMessage(*wnd, hWnd, message, wParam, lParam);
 }
 
 CWnd* AttachedObject(HWND hWnd)

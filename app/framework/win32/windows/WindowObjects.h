@@ -21,31 +21,6 @@ LRESULT SystemWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 CWnd* TemporaryObject(HWND hWnd);
 void ReleaseTemporaryObjects();
 
-// While UpdateData runs for a window, its controls' notifications are dropped.
-class NotificationLockout {
-public:
-    explicit NotificationLockout(HWND hWnd);
-    ~NotificationLockout();
-    NotificationLockout(const NotificationLockout&) = delete;
-    NotificationLockout& operator=(const NotificationLockout&) = delete;
-    static bool IsLocked(HWND hWnd);
-
-private:
-    HWND m_hWnd;
-};
-
 // Offers a mouse or keyboard message to PreTranslateMessage of the target's object and then its
 // parents'; true when one of them ate it.
 bool PreTranslateWalk(MSG& msg);
-
-struct WindowAccess {
-    static MSG& CurrentMessage(CWnd& wnd) { return wnd.m_currentMsg; }
-    static LRESULT CallWindowProc(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        return wnd.WindowProc(message, wParam, lParam);
-    }
-    static BOOL ChildNotify(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
-    {
-        return wnd.OnChildNotify(message, wParam, lParam, result);
-    }
-};

@@ -1,0 +1,10 @@
+#include "app/framework/base/windows/TopLevelWindows.h"
+
+#include "app/framework/qt/windows/WindowRecord.h"
+
+// A dialog has no parent, only an owner; a handle that is no window is not one.
+bool IsTopLevelWindow(HWND hWnd)
+{
+    const HWND__* window = Windows::Find(hWnd);
+    return window && !window->parent;
+}
