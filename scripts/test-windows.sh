@@ -53,17 +53,10 @@ windows_cli=$(realpath "$bin/reelwright-cli.exe")
 films="$scratch/films"
 mkdir -p "$films"
 
-# new FILE LENGTH: a file of LENGTH zero bytes. put FILE POSITION FORMAT: printf FORMAT written at POSITION.
-new() { head -c "$2" /dev/zero >"$films/$1"; }
-put() { printf "$3" | dd of="$films/$1" bs=1 seek="$2" conv=notrunc status=none; }
-# A MacBinary netgame film, two players, teams and veterans, a known map, 4000 bytes of film data after its
-# header; a bare single-player film; a bare film whose texts are Windows-1252 and UTF-8; a MacBinary file
-# that is not a film; an empty file.
-f=Evening.mac
-new $f $((128 + 172 + 2 * 108 + 4000))
-put $f 2 'Evening.mac'; put $f 128 'Evening game'; put $f 160 'reco'; put $f 188 'myth'
-put $f 231 '\x05'; put $f 235 '\x22'; put $f 240 'crbr'; put $f 245 '\x04'; put $f 269 '\x02'
-put $f 300 'Alice'; put $f 408 'Bob'; put $f 600 'the film data, to the last byte'
+# A MacBinary netgame film; a bare single-player film; a bare film whose texts are Windows-1252 and UTF-8;
+# a MacBinary file that is not a film; an empty file.
+source scripts/film-bytes.sh
+evening_film
 f=Solo.film
 new $f $((172 + 108))
 put $f 0 'Solo'; put $f 32 'save'; put $f 60 'anyc'; put $f 101 '\x02'; put $f 112 'de#1'; put $f 117 '\x02'
