@@ -16,6 +16,10 @@ std::filesystem::path FileSystemPath(std::string_view name);
 // The program's text for a path the standard library made: bytes unchanged on POSIX, UTF-8 on Windows.
 std::string ProgramFileName(const std::filesystem::path& path);
 
+// A file's name as the user reads it in messages: its full path (a device on Windows keeps the name given).
+// The name as given when it cannot be resolved.
+std::string FullFileName(std::string_view name);
+
 // The title of a file, as the Open dialog gives it: its name without the folder and without the last '.'
 // and what follows (a name without '.' whole, a name whose only '.' is its first character empty).
 std::string FileTitle(std::string_view path);

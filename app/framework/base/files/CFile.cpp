@@ -1,6 +1,7 @@
 #include "app/framework/include/CFile.h"
 
 #include "app/framework/base/files/OutputInProgress.h"
+#include "app/framework/include/FileNames.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -21,16 +22,6 @@ int AccessFlags(UINT flags)
     default:
         return O_RDONLY;
     }
-}
-
-// How errors name a file: its path made absolute, as the user would read it.
-CString FullPath(const CString& path)
-{
-    if (path.IsEmpty())
-        return path;
-    std::error_code failed;
-    const auto absolute = std::filesystem::absolute(path.str(), failed);
-    return failed ? path : CString(absolute.lexically_normal().string());
 }
 
 // Whether the folder a path names its file in exists: a missing folder is a bad path, not a missing file.
@@ -92,7 +83,7 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
 
     const auto fail = [&](int cause, int osError) {
         if (error)
-            *error = CFileException(cause, osError, FullPath(given));
+            *error = CFileException(cause, osError, CString(FullFileName(given.str())));
         return FALSE;
     };
     if (given.IsEmpty())
@@ -197,22 +188,6 @@ void CFile::Abort()
     if (IsOpen())
         ::close(m_hFile);
     m_hFile = hFileNull;
-}
-
-CString CFile::GetFilePath() const
-{
-    return IsOpen() ? FullPath(m_strFilePath) : CString();
-}
-
-void CFile::ThrowFailure(int osError) const
-{
-    // errno is taken before the path is resolved: resolving it makes system calls of its own.
-    CFileException::ThrowOsError(osError, NameForErrors());
-}
-
-CString CFile::NameForErrors() const
-{
-    return FullPath(m_strFilePath);
 }
 
 void CFile::ThrowIfClosed() const

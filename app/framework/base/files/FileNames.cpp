@@ -13,3 +13,12 @@ std::string ProgramFileName(const std::filesystem::path& path)
 {
     return path.string();
 }
+
+std::string FullFileName(std::string_view name)
+{
+    if (name.empty())
+        return std::string(name);
+    std::error_code failed;
+    const auto absolute = std::filesystem::absolute(std::string(name), failed);
+    return failed ? std::string(name) : absolute.lexically_normal().string();
+}

@@ -1,5 +1,6 @@
 #include "app/framework/include/CFile.h"
 
+#include "app/framework/include/FileNames.h"
 #include "app/framework/win32/files/OutputInProgress.h"
 #include "app/framework/win32/text/WideText.h"
 
@@ -53,26 +54,6 @@ HANDLE OpenExisting(const std::wstring& path, UINT flags)
     return file;
 }
 
-// How errors name a file: its full path, as the user would read it.
-CString FullPath(const CString& path)
-{
-    if (path.IsEmpty())
-        return path;
-    const std::wstring wide = WideFromProgramText(path.str());
-    const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (needed == 0)
-        return path;
-    std::wstring full(needed, L'\0');
-    const DWORD length = GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
-    if (length == 0 || length >= needed)
-        return path;
-    full.resize(length);
-    // A device ("NUL", "CON") keeps the name the user gave rather than its \\.\ form.
-    if (full.starts_with(L"\\\\.\\"))
-        return path;
-    return CString(ProgramTextFromWide(full));
-}
-
 HANDLE Handle(int value) { return LongToHandle(value); }
 
 } // namespace
@@ -93,7 +74,7 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
     const auto fail = [&](DWORD osError) {
         if (error)
             *error = CFileException(CFileException::OsErrorToException(static_cast<LONG>(osError)),
-                                    static_cast<LONG>(osError), FullPath(given));
+                                    static_cast<LONG>(osError), CString(FullFileName(given.str())));
         return FALSE;
     };
     if (given.IsEmpty())
@@ -103,7 +84,7 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
     HANDLE file;
     if (flags & modeCreate) {
         output = std::make_unique<OutputInProgress>();
-        file = output->Begin(WideFromProgramText(FullPath(given).str()), !(flags & modeNoReplace),
+        file = output->Begin(WideFromProgramText(FullFileName(given.str())), !(flags & modeNoReplace),
                              AccessRights(flags));
     } else {
         file = OpenExisting(WideFromProgramText(given.str()), flags);
@@ -200,22 +181,6 @@ void CFile::Abort()
     else if (IsOpen())
         CloseHandle(Handle(m_hFile));
     m_hFile = hFileNull;
-}
-
-CString CFile::GetFilePath() const
-{
-    return IsOpen() ? FullPath(m_strFilePath) : CString();
-}
-
-void CFile::ThrowFailure(int osError) const
-{
-    // The error is taken before the path is resolved: resolving it makes system calls of its own.
-    CFileException::ThrowOsError(osError, NameForErrors());
-}
-
-CString CFile::NameForErrors() const
-{
-    return FullPath(m_strFilePath);
 }
 
 void CFile::ThrowIfClosed() const

@@ -2,6 +2,8 @@
 
 #include "app/framework/win32/text/WideText.h"
 
+#include <windows.h>
+
 const std::string_view FileNameSeparators = "\\/:";
 
 std::filesystem::path FileSystemPath(std::string_view name)
@@ -14,4 +16,23 @@ std::filesystem::path FileSystemPath(std::string_view name)
 std::string ProgramFileName(const std::filesystem::path& path)
 {
     return ProgramTextFromWide(path.native());
+}
+
+std::string FullFileName(std::string_view name)
+{
+    if (name.empty())
+        return std::string(name);
+    const std::wstring wide = WideFromProgramText(name);
+    const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (needed == 0)
+        return std::string(name);
+    std::wstring full(needed, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
+    if (length == 0 || length >= needed)
+        return std::string(name);
+    full.resize(length);
+    // A device ("NUL", "CON") keeps the name the user gave rather than its \\.\ form.
+    if (full.starts_with(L"\\\\.\\"))
+        return std::string(name);
+    return ProgramTextFromWide(full);
 }
