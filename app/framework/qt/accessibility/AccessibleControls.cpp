@@ -25,6 +25,7 @@ void InstallAccessibleControls()
 {
     static const bool installed = [] {
         QAccessible::installFactory(FrameworkControl);
+        ObserveShownTextChanges(AnnounceTextChange);
         return true;
     }();
     (void)installed;

@@ -7,7 +7,8 @@
 
 struct HWND__;
 
-// Once, before the first dialog is made.
+// Once, before the first dialog is made: the framework's controls get their interfaces, and changes of
+// their texts are announced.
 void InstallAccessibleControls();
 // After the dialog's controls are made: names its edit boxes.
 void DescribeDialogControls(const HWND__& dialog);

@@ -40,17 +40,6 @@ std::vector<CaptionLine> LinesOf(const HWND__& caption)
 
 }  // namespace
 
-QString ShownText(const HWND__& window)
-{
-    QString text;
-    if (window.kind == WindowKind::Static)
-        text = static_cast<const StaticControl*>(window.widget.data())->text;
-    else if (window.kind == WindowKind::GroupBox)
-        text = static_cast<const GroupBoxControl*>(window.widget.data())->text;
-    const bool noPrefix = window.kind == WindowKind::Static && (window.style & SS_NOPREFIX);
-    return noPrefix ? text : QString::fromStdU16String(WithoutMnemonics(text.toStdU16String()));
-}
-
 QString CaptionBeside(const HWND__& control)
 {
     const HWND__* dialog = Windows::Find(control.parent);

@@ -7,8 +7,7 @@
 #include <QPushButton>
 #include <qdrawutil.h>
 
-#include "app/framework/qt/accessibility/AccessibleControls.h"
-#include "app/framework/qt/accessibility/CaptionNames.h"
+#include "app/framework/common/accessibility/CaptionRule.h"
 #include "app/framework/qt/controls/ButtonControls.h"
 #include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/qt/painting/GdiRecords.h"
@@ -21,6 +20,8 @@ constexpr DWORD SS_TYPEMASK = 0x1F;
 constexpr DWORD BS_TYPEMASK = 0x0F;
 constexpr DWORD SS_GRAYFRAME = 0x08;
 constexpr DWORD SS_WHITEFRAME = 0x09;
+
+ShownTextObserver g_shownTextObserver = nullptr;
 
 WPARAM Notification(const HWND__& window, UINT code)
 {
@@ -257,6 +258,22 @@ void Windows::ApplyStyle(HWND hWnd)
     widget->update();
 }
 
+QString ShownText(const HWND__& window)
+{
+    QString text;
+    if (window.kind == WindowKind::Static)
+        text = static_cast<const StaticControl*>(window.widget.data())->text;
+    else if (window.kind == WindowKind::GroupBox)
+        text = static_cast<const GroupBoxControl*>(window.widget.data())->text;
+    const bool noPrefix = window.kind == WindowKind::Static && (window.style & SS_NOPREFIX);
+    return noPrefix ? text : QString::fromStdU16String(WithoutMnemonics(text.toStdU16String()));
+}
+
+void ObserveShownTextChanges(ShownTextObserver observer)
+{
+    g_shownTextObserver = observer;
+}
+
 void SetWindowTextOf(HWND__& window, std::string_view bytes)
 {
     QWidget* widget = window.widget;
@@ -269,7 +286,8 @@ void SetWindowTextOf(HWND__& window, std::string_view bytes)
         const QString before = ShownText(window);
         static_cast<StaticControl*>(widget)->text = text;
         widget->update();
-        AnnounceTextChange(window, before);
+        if (g_shownTextObserver)
+            g_shownTextObserver(window, before);
         break;
     }
     case WindowKind::PushButton:
@@ -278,7 +296,8 @@ void SetWindowTextOf(HWND__& window, std::string_view bytes)
         const QString before = ShownText(window);
         static_cast<GroupBoxControl*>(widget)->text = text;
         widget->update();
-        AnnounceTextChange(window, before);
+        if (g_shownTextObserver)
+            g_shownTextObserver(window, before);
         break;
     }
     case WindowKind::Edit: static_cast<QLineEdit*>(widget)->setText(text); break;

@@ -42,6 +42,13 @@ int StaticTextFlags(const HWND__& window);
 // font and background the parent gives in answer to WM_CTLCOLORSTATIC.
 void PaintStatic(HWND hWnd, HDC hDC);
 
+// The text a static or group box shows: its mnemonic ampersands are not shown, unless SS_NOPREFIX.
+QString ShownText(const HWND__& window);
+// Told when the text a static or group box shows has changed from `before`, so that what watches the
+// controls (assistive tools) hears of it; the controls know nothing of who listens. One at a time.
+using ShownTextObserver = void (*)(const HWND__& window, const QString& before);
+void ObserveShownTextChanges(ShownTextObserver observer);
+
 void SetWindowTextOf(HWND__& window, std::string_view bytes);
 std::string WindowTextOf(const HWND__& window);  // UTF-8
 int CheckStateOf(const HWND__& window);

@@ -5,7 +5,6 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "app/framework/qt/accessibility/CaptionNames.h"
 #include "app/framework/qt/controls/ControlWidgets.h"
 
 namespace {
