@@ -61,8 +61,8 @@ public:
     ULONGLONG Seek(LONGLONG offset, UINT from);
     // The file's length as it stands now.
     ULONGLONG GetLength() const;
-    // Completes an output, then closes. Does nothing when closed. The descriptor is released even when it
-    // fails, and an output that could not be completed is removed.
+    // Closes; an output is committed first (CommitOutput). Does nothing when closed. The descriptor is
+    // released even when it fails, and an output that could not be committed is removed.
     void Close();
     // Closes without completing and without raising: an output in progress is removed.
     void Abort();
@@ -76,6 +76,8 @@ public:
     int m_hFile = hFileNull;  // the descriptor; on Windows the HANDLE, whose value fits in 32 bits
 
 private:
+    // The moment an output takes its name: flushed to disk, moved to its name, the folder flushed, closed.
+    void CommitOutput();
     [[noreturn]] void ThrowFailure(int osError) const;
     CString NameForErrors() const;
     void ThrowIfClosed() const;

@@ -1,14 +1,15 @@
 #include "app/framework/include/StandardOutput.h"
 
+#include "app/framework/common/process/StandardOutputWrites.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <streambuf>
-#include <unistd.h>
 
 namespace {
 
-// A buffer in front of descriptor 1 that stops at the first failed write and keeps its errno.
+// A buffer in front of standard output that stops at the first failed write and keeps its errno.
 class DescriptorBuffer : public std::streambuf {
 public:
     DescriptorBuffer() { setp(m_buffer.data(), m_buffer.data() + m_buffer.size()); }
@@ -32,13 +33,12 @@ private:
     {
         const char* at = pbase();
         while (m_failure == 0 && at < pptr()) {
-            const ssize_t n = write(STDOUT_FILENO, at, static_cast<std::size_t>(pptr() - at));
-            if (n > 0)
-                at += n;
+            std::size_t n = 0;
+            if (const int failure = WriteStandardOutput(at, static_cast<std::size_t>(pptr() - at), n))
+                m_failure = failure;
             else if (n == 0)
                 m_failure = ENOSPC;
-            else if (errno != EINTR)
-                m_failure = errno;
+            at += n;
         }
         setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
         return m_failure == 0;

@@ -2,6 +2,7 @@
 
 #include "app/framework/include/CWinApp.h"
 #include "app/framework/common/windows/NotificationLockout.h"
+#include "app/framework/common/windows/SystemWindows.h"
 #include "app/framework/common/windows/TopLevelWindows.h"
 #include "app/framework/common/windows/WindowAccess.h"
 
@@ -20,6 +21,34 @@ BOOL HandleByMessageMap(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, L
         return FALSE;
     *pResult = entry->pfn(&wnd, AFX_MESSAGE{message, wParam, lParam});
     return TRUE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendWindowMessage(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return PostWindowMessage(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefaultWindowMessage(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_COMMAND) {
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
+        *pResult = 0;  // as on Windows: a window that handles WM_COMMAND answers 0
+        return TRUE;
+    }
+    if (OnSystemMessage(*this, message, wParam, lParam, pResult))
+        return TRUE;
+    return HandleByMessageMap(*this, message, wParam, lParam, pResult);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -2,8 +2,8 @@
 
 // How a message finds its handler: the window's message map, else the window's default handling; a
 // control's notification offered back to the control first; a command no window handles given to the
-// application. CWnd's WindowProc, OnCommand and OnChildNotify are written here; OnWndMsg, whose commands
-// each window implementation answers in its own way, ends in HandleByMessageMap.
+// application. CWnd's SendMessage, PostMessage, DefWindowProc, WindowProc, OnWndMsg, OnCommand and
+// OnChildNotify are written here, over each system's hooks (SystemWindows.h).
 #include "app/framework/include/CWnd.h"
 
 // A message other than a command, by the window's map; a colour query is offered to the control it is

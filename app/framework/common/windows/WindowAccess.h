@@ -10,6 +10,7 @@ struct WindowAccess {
     {
         return wnd.WindowProc(message, wParam, lParam);
     }
+    static BOOL Command(CWnd& wnd, WPARAM wParam, LPARAM lParam) { return wnd.OnCommand(wParam, lParam); }
     static BOOL ChildNotify(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     {
         return wnd.OnChildNotify(message, wParam, lParam, result);

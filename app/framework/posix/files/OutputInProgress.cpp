@@ -1,4 +1,6 @@
-#include "app/framework/posix/files/OutputInProgress.h"
+#include "app/framework/common/files/OutputInProgress.h"
+
+#include "app/framework/include/CFile.h"
 
 #include "app/framework/posix/files/UnfinishedOutputs.h"
 
@@ -49,72 +51,105 @@ int LinkUnnamed(int fd, int folder, const char* name)
 
 } // namespace
 
-int OutputInProgress::Begin(const std::string& path, bool replace, int access)
+// Unnamed where the file system allows (O_TMPFILE), so even a process killed outright leaves nothing;
+// elsewhere a hidden temporary name beside the output, removed by Discard and by an interrupted process
+// (UnfinishedOutputs.h).
+struct OutputInProgress::State {
+    int folder = -1;
+    int destination = -1;  // what had the name, locked while we write
+    int file = -1;         // the new file
+    std::string name;
+    bool replace = true;
+    std::string temporaryName;  // empty while the new file has no name
+    int cleanupEntry = -1;
+
+    int ClaimName();
+    int MakeNewFile(int access);
+    int PlaceUnnamed();
+    int PlaceNamed();
+    void NameTemporarily(std::string temporary);
+};
+
+OutputInProgress::OutputInProgress() : m_state(std::make_unique<State>()) {}
+
+OutputInProgress::~OutputInProgress()
 {
-    m_replace = replace;
+    Discard();
+}
+
+int OutputInProgress::Begin(const std::string& path, bool replace, bool readWrite, int& error)
+{
+    State& s = *m_state;
+    s.replace = replace;
     const std::filesystem::path given(path);
-    m_name = given.filename().string();
-    if (m_name.empty() || m_name == "." || m_name == "..") {
-        errno = EISDIR;
-        return -1;
+    s.name = given.filename().string();
+    if (s.name.empty() || s.name == "." || s.name == "..") {
+        error = EISDIR;
+        return CFile::hFileNull;
     }
     const std::filesystem::path folder = given.parent_path();
-    m_folder = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder == -1)
-        return -1;
-    if (const int refused = ClaimName()) {
-        errno = refused;
-        return -1;
+    s.folder = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (s.folder == -1) {
+        error = errno;
+        return CFile::hFileNull;
     }
-    const int fd = MakeNewFile(access);
-    if (fd != -1 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int failure = errno;
+    if (const int refused = s.ClaimName()) {
+        error = refused;
+        return CFile::hFileNull;
+    }
+    const int fd = s.MakeNewFile(readWrite ? O_RDWR : O_WRONLY);
+    if (fd == -1) {
+        error = errno;
+        return CFile::hFileNull;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = errno;
         close(fd);
-        errno = failure;
-        return -1;
+        return CFile::hFileNull;
     }
+    s.file = fd;
     return fd;
 }
 
-int OutputInProgress::ClaimName()
+int OutputInProgress::State::ClaimName()
 {
     struct stat status {};
-    if (fstatat(m_folder, m_name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? 0 : errno;
-    if (!m_replace)
+    if (!replace)
         return EEXIST;
     if (S_ISDIR(status.st_mode))
         return EISDIR;
     if (S_ISLNK(status.st_mode)) {
         // Only the link goes, but a file it leads to that is open elsewhere (the input itself, say) refuses
         // the output as it would under its own name. A target we cannot read is never touched either way.
-        m_destination = openat(m_folder, m_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        destination = openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         struct stat target {};
-        if (m_destination != -1 && (fstat(m_destination, &target) != 0 || !S_ISREG(target.st_mode))) {
-            close(m_destination);
-            m_destination = -1;
+        if (destination != -1 && (fstat(destination, &target) != 0 || !S_ISREG(target.st_mode))) {
+            close(destination);
+            destination = -1;
         }
-        if (m_destination == -1)
+        if (destination == -1)
             return 0;
     } else if (!S_ISREG(status.st_mode)) {
         return ENODEV;
     } else {
         // Opened for writing though never written: a file we may not write is not ours to replace.
-        m_destination = openat(m_folder, m_name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (m_destination == -1)
+        destination = openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (destination == -1)
             return errno;
     }
-    return flock(m_destination, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    return flock(destination, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
 }
 
-int OutputInProgress::MakeNewFile(int access)
+int OutputInProgress::State::MakeNewFile(int access)
 {
-    const int fd = openat(m_folder, ".", O_TMPFILE | access | O_CLOEXEC, 0666);
+    const int fd = openat(folder, ".", O_TMPFILE | access | O_CLOEXEC, 0666);
     if (fd != -1 || !UnnamedFilesUnsupported(errno))
         return fd;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string temporary = TemporaryNameFor(m_name);
-        const int named = openat(m_folder, temporary.c_str(),
+        std::string temporary = TemporaryNameFor(name);
+        const int named = openat(folder, temporary.c_str(),
                                  O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | access | O_CLOEXEC, 0666);
         if (named != -1)
             NameTemporarily(std::move(temporary));
@@ -125,33 +160,39 @@ int OutputInProgress::MakeNewFile(int access)
     return -1;
 }
 
-void OutputInProgress::NameTemporarily(std::string name)
+void OutputInProgress::State::NameTemporarily(std::string temporary)
 {
-    m_temporaryName = std::move(name);
-    m_cleanupEntry = RememberUnfinishedOutput(m_folder, m_temporaryName.c_str());
+    temporaryName = std::move(temporary);
+    cleanupEntry = RememberUnfinishedOutput(folder, temporaryName.c_str());
 }
 
-int OutputInProgress::Complete(int fd)
+int OutputInProgress::Commit()
 {
-    if (fsync(fd) != 0)
+    State& s = *m_state;
+    if (fsync(s.file) != 0)
         return errno;
-    if (const int failure = m_temporaryName.empty() ? PlaceUnnamed(fd) : PlaceNamed())
+    if (const int failure = s.temporaryName.empty() ? s.PlaceUnnamed() : s.PlaceNamed())
         return failure;
     // The move lasts once the folder is on disk; a file system that cannot flush a folder says EINVAL.
-    if (fsync(m_folder) != 0 && errno != EINVAL)
+    if (fsync(s.folder) != 0 && errno != EINVAL)
         return errno;
-    return 0;
+    // Named now: what had the name and the folder are let go, then the file itself.
+    const int file = s.file;
+    s.file = -1;
+    Discard();
+    // Linux releases the descriptor even when close reports an error, so it is never retried.
+    return close(file) != 0 && errno != EINTR ? errno : 0;
 }
 
-int OutputInProgress::PlaceUnnamed(int fd)
+int OutputInProgress::State::PlaceUnnamed()
 {
     // A link never replaces, so it is the whole move when nothing may be replaced.
-    if (!m_replace)
-        return LinkUnnamed(fd, m_folder, m_name.c_str());
+    if (!replace)
+        return LinkUnnamed(file, folder, name.c_str());
     // Only a rename replaces, and it needs a name to move from.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string temporary = TemporaryNameFor(m_name);
-        const int failure = LinkUnnamed(fd, m_folder, temporary.c_str());
+        std::string temporary = TemporaryNameFor(name);
+        const int failure = LinkUnnamed(file, folder, temporary.c_str());
         if (failure == EEXIST)
             continue;
         if (failure != 0)
@@ -162,35 +203,36 @@ int OutputInProgress::PlaceUnnamed(int fd)
     return EEXIST;
 }
 
-int OutputInProgress::PlaceNamed()
+int OutputInProgress::State::PlaceNamed()
 {
-    const char* temporary = m_temporaryName.c_str();
-    if (m_replace) {
-        if (renameat(m_folder, temporary, m_folder, m_name.c_str()) != 0)
+    const char* temporary = temporaryName.c_str();
+    if (replace) {
+        if (renameat(folder, temporary, folder, name.c_str()) != 0)
             return errno;
-    } else if (renameat2(m_folder, temporary, m_folder, m_name.c_str(), RENAME_NOREPLACE) != 0) {
+    } else if (renameat2(folder, temporary, folder, name.c_str(), RENAME_NOREPLACE) != 0) {
         if (errno != EINVAL && errno != ENOSYS)
             return errno;
         // A file system without the no-replace rename: a link refuses a taken name just as well.
-        if (linkat(m_folder, temporary, m_folder, m_name.c_str(), 0) != 0)
+        if (linkat(folder, temporary, folder, name.c_str(), 0) != 0)
             return errno;
-        unlinkat(m_folder, temporary, 0);
+        unlinkat(folder, temporary, 0);
     }
-    ForgetUnfinishedOutput(m_cleanupEntry);
-    m_cleanupEntry = -1;
-    m_temporaryName.clear();
+    ForgetUnfinishedOutput(cleanupEntry);
+    cleanupEntry = -1;
+    temporaryName.clear();
     return 0;
 }
 
 void OutputInProgress::Discard()
 {
-    if (!m_temporaryName.empty()) {
-        unlinkat(m_folder, m_temporaryName.c_str(), 0);
-        ForgetUnfinishedOutput(m_cleanupEntry);
-        m_cleanupEntry = -1;
-        m_temporaryName.clear();
+    State& s = *m_state;
+    if (!s.temporaryName.empty()) {
+        unlinkat(s.folder, s.temporaryName.c_str(), 0);
+        ForgetUnfinishedOutput(s.cleanupEntry);
+        s.cleanupEntry = -1;
+        s.temporaryName.clear();
     }
-    for (int* fd : {&m_destination, &m_folder}) {
+    for (int* fd : {&s.destination, &s.folder, &s.file}) {
         if (*fd != -1)
             close(*fd);
         *fd = -1;

@@ -18,7 +18,7 @@ INT_PTR CDialog::DoModal()
     const Resources::DialogTemplate* dialog = Resources::FindDialog(int(m_nIDHelp));
     if (!dialog || m_hWnd || m_pModal)
         return -1;
-    const HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : ActiveWindow();
+    const HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : ActiveModalWindow();
     const HWND hWnd = CreateDialogWindow(*dialog, owner);
     Attach(hWnd);
 

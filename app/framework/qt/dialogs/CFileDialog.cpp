@@ -20,7 +20,7 @@ void MakeFolderCurrent(const std::string& path)
 
 INT_PTR CFileDialog::DoModal()
 {
-    const HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : ActiveWindow();
+    const HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : ActiveModalWindow();
     const std::optional<std::string> chosen = Prompts().ChooseFile(
         {owner, m_bOpenFileDialog != FALSE, m_strFilter.str(), m_dwFlags, m_strFileName.str(), m_strDefExt.str()});
     if (!chosen)

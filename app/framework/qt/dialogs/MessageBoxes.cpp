@@ -1,5 +1,5 @@
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/qt/dialogs/ModalLoops.h"
+#include "app/framework/common/dialogs/MessageBoxes.h"
+
 #include "app/framework/qt/dialogs/UserPrompts.h"
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
@@ -13,7 +13,7 @@ BOOL MessageBeep(UINT type)
     return TRUE;
 }
 
-int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT)
+int ShowMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
-    return MessageBoxA(ActiveWindow(), lpszText, AfxGetAppName(), nType);
+    return MessageBoxA(owner, text, caption, type);
 }

@@ -272,11 +272,6 @@ CWnd* CWnd::GetFocus()
     return FromHandle(Windows::FromWidget(QApplication::focusWidget()));
 }
 
-int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
-{
-    return MessageBoxA(m_hWnd, lpszText, lpszCaption ? lpszCaption : AfxGetAppName(), nType);
-}
-
 BOOL IsWindow(HWND hWnd)
 {
     return Windows::Find(hWnd) ? TRUE : FALSE;

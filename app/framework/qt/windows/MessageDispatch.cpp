@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 
 #include "app/framework/common/windows/MessageDelivery.h"
-#include "app/framework/common/windows/MessageRouting.h"
+#include "app/framework/common/windows/SystemWindows.h"
 #include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/qt/windows/WindowRecord.h"
 
@@ -44,28 +44,22 @@ bool PreTranslateWalk(MSG& msg)
     return false;
 }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT SendWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return SendMessageA(m_hWnd, message, wParam, lParam);
+    return SendMessageA(hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+BOOL PostWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return PostMessageA(m_hWnd, message, wParam, lParam);
+    return PostMessageA(hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+LRESULT DefaultWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND) {
-        if (!OnCommand(wParam, lParam))
-            return FALSE;
-        *pResult = 1;
-        return TRUE;
-    }
-    return HandleByMessageMap(*this, message, wParam, lParam, pResult);
+    return DefaultWindowProc(hWnd, message, wParam, lParam);
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+BOOL OnSystemMessage(CWnd&, UINT, WPARAM, LPARAM, LRESULT*)
 {
-    return DefaultWindowProc(m_hWnd, message, wParam, lParam);
+    return FALSE;
 }

@@ -91,7 +91,7 @@ INT_PTR CDialog::DoModal()
         return -1;
     }
     {
-        ModalScope scope(owner, hWnd);
+        ModalScope scope(owner, this);
         if (!modal.ended && IsWindow(hWnd)) {
             ShowWindow(hWnd, SW_SHOW);
             RunModalLoop(hWnd, modal.ended);

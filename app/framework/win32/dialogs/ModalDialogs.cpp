@@ -1,18 +1,9 @@
 #include "app/framework/win32/dialogs/ModalDialogs.h"
 
-#include <vector>
-
-#include "app/framework/include/CWinApp.h"
 #include "app/framework/common/painting/GdiHandles.h"
 #include "app/framework/win32/windows/WindowObjects.h"
 
 namespace {
-
-std::vector<HWND>& ModalStack()
-{
-    static std::vector<HWND> stack;
-    return stack;
-}
 
 bool IsInputMessage(UINT message)
 {
@@ -21,17 +12,10 @@ bool IsInputMessage(UINT message)
 
 }  // namespace
 
-HWND ActiveModalWindow()
+ModalScope::ModalScope(HWND owner, CDialog* dialog)
+    : m_owner(owner), m_dialog(dialog), m_ownerWasEnabled(owner && IsWindowEnabled(owner))
 {
-    if (!ModalStack().empty())
-        return ModalStack().back();
-    const CWnd* main = AfxGetMainWnd();
-    return main ? main->m_hWnd : nullptr;
-}
-
-ModalScope::ModalScope(HWND owner, HWND dialog) : m_owner(owner), m_ownerWasEnabled(owner && IsWindowEnabled(owner))
-{
-    ModalStack().push_back(dialog);
+    EnterModalLoop(m_dialog);
     if (m_ownerWasEnabled)
         EnableWindow(m_owner, FALSE);
 }
@@ -40,7 +24,7 @@ ModalScope::~ModalScope()
 {
     if (m_ownerWasEnabled)
         EnableWindow(m_owner, TRUE);
-    ModalStack().pop_back();
+    LeaveModalLoop(m_dialog);
 }
 
 void RunModalLoop(HWND dialog, const bool& done)

@@ -1,21 +1,21 @@
 #pragma once
 
-// The stack of modal dialogs: who owns the next box or dialog, and the idle work of the modal loops.
+// Modal dialogs on the system's windows: the owner disabled while a dialog's loop runs, the dialog on the
+// modal stack (app/framework/common/dialogs/ModalStack.h), and the idle work of the modal loops.
+#include "app/framework/common/dialogs/ModalStack.h"
 #include "app/framework/include/WinDef.h"
-
-// The innermost modal dialog, else the main window; nullptr when there is neither.
-HWND ActiveModalWindow();
 
 // While it lives, the dialog is the innermost modal one and its owner is disabled.
 class ModalScope {
 public:
-    ModalScope(HWND owner, HWND dialog);
+    ModalScope(HWND owner, CDialog* dialog);
     ~ModalScope();  // the owner enabled again, before the dialog goes, so it gets the activation back
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
 
 private:
     HWND m_owner;
+    CDialog* m_dialog;
     bool m_ownerWasEnabled;
 };
 

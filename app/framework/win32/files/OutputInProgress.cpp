@@ -1,9 +1,14 @@
-#include "app/framework/win32/files/OutputInProgress.h"
+#include "app/framework/common/files/OutputInProgress.h"
+
+#include "app/framework/include/CFile.h"
+#include "app/framework/include/FileNames.h"
+#include "app/framework/win32/text/WideText.h"
 
 #include <cstddef>
 #include <cstring>
 #include <random>
 #include <vector>
+#include <windows.h>
 
 namespace {
 
@@ -34,80 +39,94 @@ std::wstring TemporaryName(const std::wstring& path)
 
 } // namespace
 
-HANDLE OutputInProgress::Begin(const std::wstring& path, bool replace, DWORD access)
+// The new file is marked for deletion from the start and unmarked only to take its name, so the system
+// removes it whenever the process ends before that, even killed outright.
+struct OutputInProgress::State {
+    std::wstring path;
+    bool replace = true;
+    HANDLE destination = INVALID_HANDLE_VALUE;  // what had the name, held while we write
+    HANDLE file = INVALID_HANDLE_VALUE;
+
+    DWORD HoldDestination();
+};
+
+OutputInProgress::OutputInProgress() : m_state(std::make_unique<State>()) {}
+
+OutputInProgress::~OutputInProgress()
 {
     Discard();
-    m_path = path;
-    m_replace = replace;
-    if (const DWORD failure = HoldDestination()) {
-        SetLastError(failure);
-        return INVALID_HANDLE_VALUE;
-    }
-    // DELETE for the marking and the move; the share mode lets only those through, so nobody else reads or
-    // writes the new file. Not inherited by started programs.
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        m_file = CreateFileW(TemporaryName(path).c_str(), access | DELETE, FILE_SHARE_DELETE, nullptr,
-                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (m_file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
-            break;
-    }
-    if (m_file == INVALID_HANDLE_VALUE) {
-        const DWORD failure = GetLastError();
-        Discard();
-        SetLastError(failure);
-        return INVALID_HANDLE_VALUE;
-    }
-    if (!MarkForDeletion(m_file, true)) {
-        const DWORD failure = GetLastError();
-        Discard();
-        SetLastError(failure);
-        return INVALID_HANDLE_VALUE;
-    }
-    return m_file;
 }
 
-DWORD OutputInProgress::HoldDestination()
+int OutputInProgress::Begin(const std::string& path, bool replace, bool readWrite, int& error)
+{
+    Discard();
+    State& s = *m_state;
+    s.path = WideFromProgramText(FullFileName(path));
+    s.replace = replace;
+    const auto fail = [&](DWORD failure) {
+        Discard();
+        error = static_cast<int>(failure);
+        return CFile::hFileNull;
+    };
+    if (const DWORD failure = s.HoldDestination())
+        return fail(failure);
+    // DELETE for the marking and the move; the share mode lets only those through, so nobody else reads or
+    // writes the new file. Not inherited by started programs.
+    const DWORD access = readWrite ? GENERIC_READ | GENERIC_WRITE : GENERIC_WRITE;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        s.file = CreateFileW(TemporaryName(s.path).c_str(), access | DELETE, FILE_SHARE_DELETE, nullptr,
+                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (s.file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    if (s.file == INVALID_HANDLE_VALUE || !MarkForDeletion(s.file, true))
+        return fail(GetLastError());
+    return HandleToLong(s.file);
+}
+
+DWORD OutputInProgress::State::HoldDestination()
 {
     // The link itself, not what it leads to. Write access: a file we may not write is not ours to replace.
     // Others may still read the old content until it is replaced, but not write it.
-    m_destination = CreateFileW(m_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (m_destination == INVALID_HANDLE_VALUE) {
+    destination = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (destination == INVALID_HANDLE_VALUE) {
         const DWORD failure = GetLastError();
         return failure == ERROR_FILE_NOT_FOUND ? 0 : failure;
     }
-    if (!m_replace)
+    if (!replace)
         return ERROR_FILE_EXISTS;
     // A console, printer port, pipe or NUL is no file to replace.
-    if (GetFileType(m_destination) != FILE_TYPE_DISK)
+    if (GetFileType(destination) != FILE_TYPE_DISK)
         return ERROR_ACCESS_DENIED;
     return 0;
 }
 
-DWORD OutputInProgress::Complete()
+int OutputInProgress::Commit()
 {
-    if (!FlushFileBuffers(m_file) || !MarkForDeletion(m_file, false))
-        return GetLastError();
+    State& s = *m_state;
+    if (!FlushFileBuffers(s.file) || !MarkForDeletion(s.file, false))
+        return static_cast<int>(GetLastError());
     // The name is let go just before the move: a file held open cannot be replaced.
-    CloseIfOpen(m_destination);
-    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + m_path.size() * sizeof(wchar_t));
+    CloseIfOpen(s.destination);
+    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + s.path.size() * sizeof(wchar_t));
     auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
-    rename->ReplaceIfExists = m_replace;
+    rename->ReplaceIfExists = s.replace;
     rename->RootDirectory = nullptr;
-    rename->FileNameLength = static_cast<DWORD>(m_path.size() * sizeof(wchar_t));
-    std::memcpy(rename->FileName, m_path.data(), m_path.size() * sizeof(wchar_t));
-    if (!SetFileInformationByHandle(m_file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()))) {
+    rename->FileNameLength = static_cast<DWORD>(s.path.size() * sizeof(wchar_t));
+    std::memcpy(rename->FileName, s.path.data(), s.path.size() * sizeof(wchar_t));
+    if (!SetFileInformationByHandle(s.file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()))) {
         const DWORD failure = GetLastError();
-        MarkForDeletion(m_file, true);
-        return failure == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : failure;
+        MarkForDeletion(s.file, true);
+        return static_cast<int>(failure == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : failure);
     }
-    const HANDLE file = m_file;
-    m_file = INVALID_HANDLE_VALUE;
-    return CloseHandle(file) ? 0 : GetLastError();
+    const HANDLE file = s.file;
+    s.file = INVALID_HANDLE_VALUE;
+    return CloseHandle(file) ? 0 : static_cast<int>(GetLastError());
 }
 
 void OutputInProgress::Discard()
 {
-    CloseIfOpen(m_file);
-    CloseIfOpen(m_destination);
+    CloseIfOpen(m_state->file);
+    CloseIfOpen(m_state->destination);
 }

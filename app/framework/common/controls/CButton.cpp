@@ -1,10 +1,12 @@
 #include "app/framework/include/CButton.h"
 
+#include "app/framework/common/windows/SystemWindows.h"
+
 CButton::CButton() = default;
 
 CButton::~CButton() = default;
 
 int CButton::GetCheck() const
 {
-    return int(SendMessageA(m_hWnd, BM_GETCHECK, 0, 0));
+    return int(SendWindowMessage(m_hWnd, BM_GETCHECK, 0, 0));
 }

@@ -1,5 +1,0 @@
-#include "app/framework/include/CEdit.h"
-
-CEdit::CEdit() = default;
-
-CEdit::~CEdit() = default;

@@ -1,5 +1,0 @@
-#include "app/framework/include/CStatic.h"
-
-CStatic::CStatic() = default;
-
-CStatic::~CStatic() = default;

@@ -1,0 +1,127 @@
+// CFile's half on Windows: handles opened with share mode 0, so nobody else may open the file meanwhile.
+// The handle is kept in CFile's int as HandleToLong gives it: Windows keeps handle values within 32 bits,
+// and INVALID_HANDLE_VALUE becomes CFile::hFileNull.
+#include "app/framework/common/files/SystemFile.h"
+
+#include "app/framework/include/CFile.h"
+#include "app/framework/win32/text/WideText.h"
+
+#include <algorithm>
+#include <windows.h>
+
+namespace {
+
+DWORD AccessRights(UINT flags)
+{
+    switch (flags & 0x3) {
+    case CFile::modeWrite:
+        return GENERIC_WRITE;
+    case CFile::modeReadWrite:
+        return GENERIC_READ | GENERIC_WRITE;
+    default:
+        return GENERIC_READ;
+    }
+}
+
+// Makes a handle opened for reading ours: a file on a disk. Returns 0 or the error of the step that failed.
+DWORD TakeOver(HANDLE file)
+{
+    // A console, printer port, pipe or NUL could block or never end; none of them holds a film. A folder
+    // never opens here (CreateFileW refuses it without FILE_FLAG_BACKUP_SEMANTICS).
+    const DWORD type = GetFileType(file);
+    if (type != FILE_TYPE_DISK) {
+        const DWORD failure = GetLastError();  // with FILE_TYPE_UNKNOWN, set when the question itself failed
+        return type == FILE_TYPE_UNKNOWN && failure != NO_ERROR ? failure : ERROR_ACCESS_DENIED;
+    }
+    return 0;
+}
+
+HANDLE Handle(int value) { return LongToHandle(value); }
+
+// At most this much per call: the counts are 32-bit.
+DWORD Chunk(std::size_t count)
+{
+    return static_cast<DWORD>(std::min<std::size_t>(count, 0x40000000));
+}
+
+int LastError()
+{
+    return static_cast<int>(GetLastError());
+}
+
+} // namespace
+
+namespace SystemFile {
+
+const int kNoSuchPath = ERROR_PATH_NOT_FOUND;
+const int kDiskFull = ERROR_DISK_FULL;
+const int kBadHandle = ERROR_INVALID_HANDLE;
+
+int OpenExisting(const std::string& path, UINT flags, int& error)
+{
+    // Share mode 0: while this handle is open nobody else may open the file, and an open that finds it
+    // open elsewhere fails with a sharing violation. The handle is not inherited by started programs.
+    const HANDLE file = CreateFileW(WideFromProgramText(path).c_str(), AccessRights(flags), 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = LastError();
+        return CFile::hFileNull;
+    }
+    if (const DWORD failure = TakeOver(file)) {
+        CloseHandle(file);
+        error = static_cast<int>(failure);
+        return CFile::hFileNull;
+    }
+    return HandleToLong(file);
+}
+
+int OpenFailureCause(const std::string&, int error)
+{
+    return CFileException::OsErrorToException(error);
+}
+
+int ReadSome(int handle, void* buffer, std::size_t count, std::size_t& got)
+{
+    DWORD n = 0;
+    if (!ReadFile(Handle(handle), buffer, Chunk(count), &n, nullptr))
+        return LastError();
+    got = n;
+    return 0;
+}
+
+int WriteSome(int handle, const void* data, std::size_t count, std::size_t& written)
+{
+    DWORD n = 0;
+    if (!WriteFile(Handle(handle), data, Chunk(count), &n, nullptr))
+        return LastError();
+    written = n;
+    return 0;
+}
+
+int Seek(int handle, LONGLONG offset, UINT from, ULONGLONG& position)
+{
+    const DWORD method = from == CFile::current ? FILE_CURRENT : from == CFile::end ? FILE_END : FILE_BEGIN;
+    LARGE_INTEGER distance;
+    distance.QuadPart = offset;
+    LARGE_INTEGER at;
+    if (!SetFilePointerEx(Handle(handle), distance, &at, method))
+        return LastError();
+    position = static_cast<ULONGLONG>(at.QuadPart);
+    return 0;
+}
+
+int Length(int handle, ULONGLONG& length)
+{
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(Handle(handle), &size))
+        return LastError();
+    length = static_cast<ULONGLONG>(size.QuadPart);
+    return 0;
+}
+
+int Close(int handle)
+{
+    return CloseHandle(Handle(handle)) ? 0 : LastError();
+}
+
+}  // namespace SystemFile
