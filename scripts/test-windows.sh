@@ -17,7 +17,7 @@ stop_wine() { WINEPREFIX="$scratch/wine" /usr/lib/wine/wineserver -k 2>/dev/null
 trap stop_wine EXIT
 
 echo "== building for Windows"
-cmake --preset windows >/dev/null
+cmake --preset windows -DREELWRIGHT_WERROR="${REELWRIGHT_WERROR:-OFF}" >/dev/null
 cmake --build --preset windows -j "$jobs"
 bin=build/windows/bin
 ls -l "$bin/reelwright-cli.exe"
