@@ -12,7 +12,6 @@
 #include "film/Wrapper.h"
 #include "filmfiles/FilmInputOnFile.h"
 
-namespace {
 // One read of the file for a bare or MacBinary film: the header, the wrapper's header and the raw values
 // all lie in the first block.
 InfoOfFile ReadInfoOf(const std::string& path, bool withHeader)
@@ -29,7 +28,6 @@ InfoOfFile ReadInfoOf(const std::string& path, bool withHeader)
     info.wrapper = film::ReadWrapper(reader, length);
     return info;
 }
-}  // namespace
 
 ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err)
 {
