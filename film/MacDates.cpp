@@ -1,21 +1,40 @@
 #include "film/MacDates.h"
 
 #include <chrono>
-#include <cstdio>
 
 namespace film {
 
 namespace {
+// Digits written by hand: info prints two dates a file, and a formatted print costs more than the rest
+// of the wrapper.
+void AppendDigits(std::string& text, long value, int width)
+{
+    char digits[4];
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        digits[i] = static_cast<char>('0' + value % 10);
+    text.append(digits, static_cast<std::size_t>(width));
+}
+
 std::string IsoDate(std::chrono::sys_seconds moment)
 {
+    // Every date these epochs reach (1904 to 2068) has a year of four digits.
     const auto day = std::chrono::floor<std::chrono::days>(moment);
     const std::chrono::year_month_day date(day);
     const std::chrono::hh_mm_ss time(moment - day);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
+    std::string text;
+    text.reserve(20);
+    AppendDigits(text, static_cast<int>(date.year()), 4);
+    text += '-';
+    AppendDigits(text, static_cast<unsigned>(date.month()), 2);
+    text += '-';
+    AppendDigits(text, static_cast<unsigned>(date.day()), 2);
+    text += 'T';
+    AppendDigits(text, time.hours().count(), 2);
+    text += ':';
+    AppendDigits(text, time.minutes().count(), 2);
+    text += ':';
+    AppendDigits(text, static_cast<long>(time.seconds().count()), 2);
+    text += 'Z';
     return text;
 }
 }  // namespace
