@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "res/ReelwrightVersion.h"
 
@@ -82,11 +83,13 @@ CommandLine ParseConvert(const std::vector<std::string>& arguments)
     ConvertRequest request;
     auto error = SplitArguments(arguments, request.files,
                                 [&](const std::string& option, std::size_t& i) -> std::optional<std::string> {
-                                    if (option == "--force" || option == "--data-fork" || option == "--ignore-crc") {
-                                        (option == "--force" ? request.force
-                                         : option == "--data-fork" ? request.dataFork
-                                                                   : request.ignoreCrc) = true;
-                                        return std::nullopt;
+                                    for (auto [name, flag] : {std::pair{"--force", &request.force},
+                                                              std::pair{"--data-fork", &request.dataFork},
+                                                              std::pair{"--ignore-crc", &request.ignoreCrc}}) {
+                                        if (option == name) {
+                                            *flag = true;
+                                            return std::nullopt;
+                                        }
                                     }
                                     if (option != "-o" && option != "--output")
                                         return UnknownOption("convert", option);
