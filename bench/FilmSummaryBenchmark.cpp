@@ -1,6 +1,8 @@
 // Time to decode one film's header: in memory (the decoding alone), from an open file (the decoding and
 // its seeks and reads), and opening, decoding and closing a file as the command-line tool does for each
-// film. The file cases run straight on the file and through the read-ahead the tool uses.
+// film. The file cases run straight on the file and through the read-ahead the tool uses. Then what info
+// spends on each file, in parts: reading it (summary, wrapper and, for JSON, the raw header) and writing
+// its lines as text or JSON.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +12,8 @@
 
 #include "bench/BenchFilms.h"
 #include "app/framework/include/CFile.h"
+#include "cli/InfoCommand.h"
+#include "cli/InfoReport.h"
 #include "cli/ReadAheadFilmInput.h"
 #include "film/FilmSummary.h"
 #include "film/memory/MemoryFilmInput.h"
@@ -89,9 +93,24 @@ void OpenSummariseAndClose(benchmark::State& state)
         Summarise(input, state.range(0) != 0);
     }
 }
+void InfoReadsAFile(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadInfoOf(Film().Path(), state.range(0) != 0));
+}
+
+void InfoWritesItsLines(benchmark::State& state)
+{
+    const bool json = state.range(0) != 0;
+    const InfoOfFile info = ReadInfoOf(Film().Path(), json);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json ? SummaryAsJson(Film().Path(), info) : SummaryAsText(Film().Path(), info));
+}
 }  // namespace
 
 BENCHMARK(SummaryInMemory);
 BENCHMARK(SummaryOfOpenFile)->ArgName("readAhead")->Arg(0)->Arg(1);
 BENCHMARK(OpenSummariseAndClose)->ArgName("readAhead")->Arg(0)->Arg(1);
+BENCHMARK(InfoReadsAFile)->ArgName("json")->Arg(0)->Arg(1);
+BENCHMARK(InfoWritesItsLines)->ArgName("json")->Arg(0)->Arg(1);
 BENCHMARK_MAIN();

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Measures the film reader and reelwright-cli against the system's own tools, on files made for the run:
 #   - ReadFilmSummary per film (Google Benchmark: in memory, on an open file, open-read-close);
-#   - `reelwright-cli info` over 10,000 films against `head -q -c 1024` over the same files;
+#   - `reelwright-cli info` and `info --json` over 10,000 films against `head -q -c 1024` over the same files,
+#     in processor time (user + system), side by side in one run. Goals: text at most 1.5x head, JSON at
+#     most 1.15x text. Then where the time goes: the system calls per file (strace -c) and the tool's own
+#     time per file, reading a file and writing its lines (film_summary_benchmark);
 #   - `reelwright-cli convert` of a 256 MiB MacBinary file, which ends with the output flushed to disk,
 #     against `cp --reflink=never` of the same file followed by `sync`, side by side in one run. Target:
 #     at most 1.3x;
@@ -15,7 +18,8 @@ runs=${1:-10}
 #   hyperfine: timing the commands
 #   time: GNU time, for the peak memory
 #   libbenchmark-dev: the in-process benchmark
-scripts/setup.sh hyperfine time libbenchmark-dev
+#   strace: counting the system calls info makes per file
+scripts/setup.sh hyperfine time libbenchmark-dev strace
 
 cmake --preset bench -DREELWRIGHT_GUI=OFF >/dev/null
 cmake --build --preset bench --target reelwright-cli film_summary_benchmark make-bench-files >/dev/null
@@ -35,12 +39,38 @@ echo "== ReadFilmSummary, one MacBinary film with 8 players"
 "$tools/film_summary_benchmark" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 echo
-echo "== info over 10,000 films (each command runs once over all of them)"
+echo "== info over 10,000 films, processor time (user + system); each command runs once over all of them"
 cd "$work/films"
-hyperfine --warmup 2 --runs "$runs" --style basic \
-  "$cli info * >/dev/null" \
-  "$cli info --json * >/dev/null" \
-  "head -q -c 1024 * >/dev/null"
+hyperfine --warmup 2 --runs "$runs" --style basic --export-json "$work/info.json" \
+  -n text "$cli info * >/dev/null" \
+  -n json "$cli info --json * >/dev/null" \
+  -n head "head -q -c 1024 * >/dev/null" >/dev/null
+python3 - "$work/info.json" <<'EOF_PY'
+import json, sys
+results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+cpu = {name: (r["user"] + r["system"]) * 1000 for name, r in results.items()}
+for name in ("head", "text", "json"):
+    r = results[name]
+    print(f"{name:5} {cpu[name]:7.1f} ms  (user {r['user'] * 1000:6.1f}, system {r['system'] * 1000:6.1f}; wall {r['mean'] * 1000:6.1f})")
+def verdict(ratio, goal):
+    return f"{ratio:.2f}x (goal: at most {goal}x) -> " + ("within the goal" if ratio <= goal else "OVER THE GOAL")
+print("text / head:", verdict(cpu["text"] / cpu["head"], 1.5))
+print("json / text:", verdict(cpu["json"] / cpu["text"], 1.15))
+EOF_PY
+
+echo
+echo "== system calls per file, over 1,000 of the films (strace -c)"
+files=(film[0-9]*)
+files=("${files[@]:0:1000}")
+for command in "$cli info" "$cli info --json" "head -q -c 1024"; do
+  strace -f -c -o "$work/strace.txt" $command "${files[@]}" >/dev/null
+  # strace's table: % time, seconds, usecs/call, calls, errors (sometimes empty), syscall.
+  echo "$command:" "$(awk '$NF ~ /^(openat|newfstatat|fstat|flock|read|lseek|close)$/ { printf "%s %.2f  ", $NF, $4 / 1000 }' "$work/strace.txt")"
+done
+
+echo
+echo "== info's own time per file: reading a file (summary, wrapper, raw header), writing its lines"
+"$tools/film_summary_benchmark" --benchmark_filter='Info' --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 echo
 echo "== Conversion of a 256 MiB MacBinary file, on disk (output removed and everything flushed before each run)"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "res/ReelwrightVersion.h"
 
@@ -9,19 +10,26 @@ const char* const VersionText = "reelwright-cli " REELWRIGHT_VERSION "\n";
 
 const char* const UsageText =
     "Usage: reelwright-cli info [--json] FILE...\n"
-    "       reelwright-cli convert FILE... [-o OUTPUT] [--force]\n"
+    "       reelwright-cli convert FILE... [-o OUTPUT] [--force] [--data-fork] [--ignore-crc]\n"
     "       reelwright-cli --help | --version\n"
     "\n"
-    "Reads Myth films, bare or wrapped in a 128-byte MacBinary envelope.\n"
+    "Reads Myth films, bare or wrapped in a 128-byte MacBinary envelope, and the\n"
+    "Macintosh wrappers they arrive in: MacBinary I to III, BinHex 4.0, AppleSingle\n"
+    "and AppleDouble.\n"
     "\n"
-    "  info      shows each file's envelope and what its film header says\n"
+    "  info      shows each file's envelope, what its film header says and its wrapper\n"
     "    --json  one JSON object per file, one per line\n"
     "\n"
-    "  convert   writes each MacBinary-wrapped film without its envelope; by default\n"
-    "            beside the input, named as the input without its extension plus \"-f\"\n"
+    "  convert   writes each MacBinary-wrapped film without its envelope (everything\n"
+    "            after byte 128), and the data fork of a BinHex or AppleSingle film;\n"
+    "            by default beside the input, named as the input without its\n"
+    "            extension plus \"-f\"\n"
     "    -o, --output OUTPUT  the output file, for one FILE only; the game reads names\n"
     "                         of at most 31 characters\n"
     "    --force              replace an existing output file\n"
+    "    --data-fork          write exactly the data fork a MacBinary header gives;\n"
+    "                         refused when the header does not fit the file\n"
+    "    --ignore-crc         convert even when the wrapper's CRC does not match\n"
     "\n"
     "Exit status: 0 done, 1 a conversion was refused, 2 a usage or file error.\n";
 
@@ -75,9 +83,13 @@ CommandLine ParseConvert(const std::vector<std::string>& arguments)
     ConvertRequest request;
     auto error = SplitArguments(arguments, request.files,
                                 [&](const std::string& option, std::size_t& i) -> std::optional<std::string> {
-                                    if (option == "--force") {
-                                        request.force = true;
-                                        return std::nullopt;
+                                    for (auto [name, flag] : {std::pair{"--force", &request.force},
+                                                              std::pair{"--data-fork", &request.dataFork},
+                                                              std::pair{"--ignore-crc", &request.ignoreCrc}}) {
+                                        if (option == name) {
+                                            *flag = true;
+                                            return std::nullopt;
+                                        }
                                     }
                                     if (option != "-o" && option != "--output")
                                         return UnknownOption("convert", option);

@@ -17,6 +17,8 @@ struct ConvertRequest {
     std::vector<std::string> files;
     std::optional<std::string> output;
     bool force = false;
+    bool dataFork = false;   // exactly the data fork a consistent MacBinary header gives, not bytes 128 to the end
+    bool ignoreCrc = false;  // convert a wrapper whose CRC does not match
 };
 
 struct UsageError {

@@ -9,7 +9,9 @@
 #include "app/framework/include/FileNames.h"
 #include "cli/PathNames.h"
 #include "cli/TerminalText.h"
+#include "film/DataForkConversion.h"
 #include "film/FilmConversion.h"
+#include "film/Wrapper.h"
 #include "filmfiles/ConversionOutputOnFile.h"
 #include "filmfiles/FilmInputOnFile.h"
 
@@ -43,7 +45,14 @@ bool IsSameFile(const std::string& a, const std::string& b)
     return std::filesystem::equivalent(FileSystemPath(a), FileSystemPath(b), error);
 }
 
-Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, bool force)
+// A refusal of the wrapper, with what the user can do about a CRC that does not match.
+Outcome Refused(const film::DataForkResult& result)
+{
+    return Refused(result.Reason
+                   + (result.Refusal == film::DataForkRefusal::CrcMismatch ? " Use --ignore-crc to convert it anyway." : ""));
+}
+
+Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, const ConvertRequest& request)
 {
     // The game reads the file's own name; the folder it lies in is no concern of the game's.
     const PathParts output = SplitPath(outputPath);
@@ -53,9 +62,22 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
     CFile inputFile;
     inputFile.OpenOrThrow(inputPath.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary);
     FilmInputOnFile input(inputFile);
-    const film::FilmEnvelope envelope = film::ClassifyEnvelope(input);
-    if (envelope != film::FilmEnvelope::MacBinary)
-        return Refused(ConversionMessage(ConversionResult::NotMacBinary, output.name));
+    const film::WrapperDescription wrapper = film::ReadWrapper(input, input.Length());
+    // A BinHex or AppleSingle film has only its data fork to give, and an AppleDouble file none; a MacBinary
+    // file keeps the dialog's rule (bytes 128 to the end) unless the data fork alone is asked for.
+    const bool dataFork = request.dataFork || wrapper.Kind == film::WrapperKind::BinHex
+                       || wrapper.Kind == film::WrapperKind::AppleSingle || wrapper.Kind == film::WrapperKind::AppleDouble;
+    const std::string inputName = SplitPath(inputPath).name;
+    film::FilmEnvelope envelope = film::FilmEnvelope::Bare;
+    if (dataFork) {
+        if (auto refusal = film::DataForkRefusalFor(wrapper, inputName, output.name, request.ignoreCrc))
+            return Refused(*refusal);
+    } else {
+        input.SeekFromStart(0);
+        envelope = film::ClassifyEnvelope(input);
+        if (envelope != film::FilmEnvelope::MacBinary)
+            return Refused(ConversionMessage(ConversionResult::NotMacBinary, output.name));
+    }
 
     // The file layer refuses an output that is the open input as well; this says why in plain words.
     if (IsSameFile(inputPath, outputPath))
@@ -63,10 +85,18 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
 
     CFile outputFile;
     using Existing = ConversionOutputOnFile::ExistingFile;
-    ConversionOutputOnFile outputOnFile(outputFile, force ? Existing::Replace : Existing::Refuse, output.folder);
+    ConversionOutputOnFile outputOnFile(outputFile, request.force ? Existing::Replace : Existing::Refuse, output.folder);
     ConversionResult result;
     try {
-        result = film::ConvertFilm(input, envelope, output.name, outputOnFile);
+        if (dataFork) {
+            const film::DataForkResult written =
+                film::ConvertDataFork(input, wrapper, inputName, output.name, outputOnFile, request.ignoreCrc);
+            if (written.Refusal)
+                return Refused(written);
+            result = ConversionResult::Converted;
+        } else {
+            result = film::ConvertFilm(input, envelope, output.name, outputOnFile);
+        }
     } catch (const CFileException& error) {
         // The name was taken before the conversion began, or while it ran (another conversion, say).
         if (error.m_cause != CFileException::fileExists)
@@ -85,7 +115,7 @@ ExitStatus RunConvert(const ConvertRequest& request, std::ostream& out, std::ost
     for (const std::string& inputPath : request.files) {
         Outcome outcome;
         try {
-            outcome = ConvertOne(inputPath, request.output.value_or(DefaultOutputPath(inputPath)), request.force);
+            outcome = ConvertOne(inputPath, request.output.value_or(DefaultOutputPath(inputPath)), request);
         } catch (const CFileException& error) {
             outcome = {ExitFailed, FileErrorMessage(error).str()};
         }

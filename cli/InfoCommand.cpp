@@ -7,21 +7,27 @@
 #include "cli/InfoReport.h"
 #include "cli/ReadAheadFilmInput.h"
 #include "cli/TerminalText.h"
+#include "film/FilmHeader.h"
 #include "film/FilmSummary.h"
+#include "film/Wrapper.h"
 #include "filmfiles/FilmInputOnFile.h"
 
-namespace {
-film::FilmSummary ReadSummaryOf(const std::string& path)
+// One read of the file for a bare or MacBinary film: the header, the wrapper's header and the raw values
+// all lie in the first block.
+InfoOfFile ReadInfoOf(const std::string& path, bool withHeader)
 {
     CFile file;
     file.OpenOrThrow(path.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary);
     FilmInputOnFile input(file);
-    ReadAheadFilmInput reader(input);
-    film::FilmSummary summary;
-    film::ReadFilmSummary(reader, summary);
-    return summary;
+    const std::uint64_t length = input.Length();
+    ReadAheadFilmInput reader(input, length);
+    InfoOfFile info;
+    film::ReadFilmSummary(reader, info.summary);
+    if (withHeader && info.summary.IsFilm)
+        info.header = film::ReadFilmHeader(reader, info.summary.Envelope);
+    info.wrapper = film::ReadWrapper(reader, length);
+    return info;
 }
-}  // namespace
 
 ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err)
 {
@@ -29,11 +35,11 @@ ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& 
     bool first = true;
     for (const std::string& path : request.files) {
         try {
-            const film::FilmSummary summary = ReadSummaryOf(path);
+            const InfoOfFile info = ReadInfoOf(path, request.json);
             if (request.json)
-                out << SummaryAsJson(path, summary);
+                out << SummaryAsJson(path, info);
             else
-                out << (first ? "" : "\n") << SummaryAsText(path, summary);
+                out << (first ? "" : "\n") << SummaryAsText(path, info);
             first = false;
         } catch (const CFileException& error) {
             const std::string message = FileErrorMessage(error).str();

@@ -3,21 +3,28 @@
 #include <algorithm>
 #include <cstring>
 
-ReadAheadFilmInput::ReadAheadFilmInput(film::FilmInput& input, std::size_t blockSize)
-    : m_input(input), m_block(blockSize)
+ReadAheadFilmInput::ReadAheadFilmInput(film::FilmInput& input, std::optional<std::uint64_t> fileLength,
+                                       std::size_t blockSize)
+    : m_input(input), m_block(blockSize), m_fileLength(fileLength)
 {
 }
 
 void ReadAheadFilmInput::FillBlockAt(std::uint64_t position)
 {
     m_blockLength = 0;
+    if (m_fileLength && position >= *m_fileLength) {
+        m_nothingFrom = std::min(position, m_nothingFrom.value_or(position));
+        return;
+    }
+    const std::size_t wanted =
+        m_fileLength ? static_cast<std::size_t>(std::min<std::uint64_t>(m_block.size(), *m_fileLength - position)) : m_block.size();
     if (position != m_inputPosition) {
         m_input.SeekFromStart(position);
         m_inputPosition = position;
     }
     m_blockStart = position;
     // One read: a short one need not mean the end, so only a read that gets nothing marks it.
-    m_blockLength = m_input.Read(m_block.data(), m_block.size());
+    m_blockLength = m_input.Read(m_block.data(), wanted);
     m_inputPosition += m_blockLength;
     if (m_blockLength == 0)
         m_nothingFrom = std::min(position, m_nothingFrom.value_or(position));

@@ -10,13 +10,15 @@
 // Reads a file through a block read ahead. The film reader asks for every header field with a seek and a
 // read of a few bytes; served from one block, a header costs a read or two instead of some twenty system
 // calls. Every read returns exactly the bytes the wrapped input would. Wraps a freshly opened input (at
-// position 0).
+// position 0). Given the file's length, it never asks for bytes past it, so a file shorter than the block
+// costs one read, not a second that finds the end.
 class ReadAheadFilmInput final : public film::FilmInput {
 public:
     // A MacBinary film's header with the game's sixteen players (128 + 172 + 16 × 108 bytes) fits.
     static constexpr std::size_t DefaultBlockSize = 2048;
 
-    explicit ReadAheadFilmInput(film::FilmInput& input, std::size_t blockSize = DefaultBlockSize);
+    explicit ReadAheadFilmInput(film::FilmInput& input, std::optional<std::uint64_t> fileLength = std::nullopt,
+                                std::size_t blockSize = DefaultBlockSize);
 
     std::size_t Read(void* buffer, std::size_t count) override;
     void SeekFromStart(std::uint64_t position) override;
@@ -30,6 +32,7 @@ private:
     std::vector<unsigned char> m_block;
     std::uint64_t m_blockStart = 0;
     std::size_t m_blockLength = 0;
+    std::optional<std::uint64_t> m_fileLength;
     std::optional<std::uint64_t> m_nothingFrom;  // a read there got nothing: the input ends at or before it
     std::uint64_t m_position = 0;
 };

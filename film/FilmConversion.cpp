@@ -1,41 +1,13 @@
 #include "film/FilmConversion.h"
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
 #include "film/ConversionInput.h"
-#include "film/ConversionOutput.h"
+#include "film/PendingOutput.h"
+#include "film/RangeCopy.h"
 
 namespace film {
-
-namespace {
-
-// Discards the output unless it was completed, so that nothing that ends the conversion early (a
-// refusal, a file error, any exception) leaves a half-written file.
-class PendingOutput {
-public:
-    explicit PendingOutput(ConversionOutput& output) : m_output(output) {}
-    ~PendingOutput()
-    {
-        if (!m_completed)
-            m_output.Discard();
-    }
-    PendingOutput(const PendingOutput&) = delete;
-    PendingOutput& operator=(const PendingOutput&) = delete;
-
-    void Complete()
-    {
-        m_output.Complete();
-        m_completed = true;
-    }
-
-private:
-    ConversionOutput& m_output;
-    bool m_completed = false;
-};
-
-}  // namespace
 
 ConversionResult ConvertFilm(ConversionInput& input, FilmEnvelope envelope, const std::string& outputName,
                              ConversionOutput& output)
@@ -53,22 +25,8 @@ ConversionResult ConvertFilm(ConversionInput& input, FilmEnvelope envelope, cons
     PendingOutput pending(output);
 
     // Everything after the envelope is film data (the fork lengths it records are ignored), up to where the
-    // file ended when the copy began. A short read does not end the copy; a read that delivers nothing
-    // before that end, or a file that goes on past it, means the file changed under the copy.
-    const auto block = std::make_unique_for_overwrite<char[]>(ConversionBlockSize);
-    const std::uint64_t end = std::max(length, dataOffset);
-    std::uint64_t position = dataOffset;
-    while (position < end) {
-        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(ConversionBlockSize, end - position));
-        const std::size_t count = input.Read(block.get(), wanted);
-        if (count == 0)
-            break;
-        output.Write(block.get(), count);
-        position += count;
-    }
-    if (position != end || input.Length() != length)
-        input.RaiseChangedWhileCopied();
-
+    // file ended when the copy began.
+    CopyInputRange(input, dataOffset, std::max(length, dataOffset), length, output);
     pending.Complete();
     // Closed only now: a conversion that fails keeps the input open for another try.
     input.Close();

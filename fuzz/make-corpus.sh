@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes the fuzzer's seed films into fuzz/corpus: a few small films in both envelopes that reach every
-# branch of the reader (netgame and single-player, masked names, a non-film, a file cut short).
+# branch of the reader (netgame and single-player, masked names, a non-film, a file cut short), and the
+# Macintosh wrappers around a film (needs macutils).
 set -euo pipefail
 out="$(dirname "$0")/corpus"
 mkdir -p "$out"
@@ -41,3 +42,16 @@ put $f 2 'Notes'; put $f 128 'Plain text'; put $f 160 'TEXT'; put $f 188 'ttxt'
 f=bare-cut-short.film
 new $f 36
 put $f 0 'Cut'; put $f 32 'save'
+
+# The wrappers, around the single-player film: BinHex and MacBinary as macutils writes them (it names
+# the file as given, so it is made under a plain name), AppleDouble and AppleSingle by hand.
+cp "$out/bare-single.film" "$out/Solo"
+(cd "$out" && binhex -d -t save -c myth Solo >binhex.hqx && macstream -d -t save -c myth Solo >macstream.bin)
+rm "$out/Solo"
+f=appledouble
+printf '\x00\x05\x16\x07\x00\x02\x00\x00' >"$out/$f"; head -c 16 /dev/zero >>"$out/$f"
+printf '\x00\x02\x00\x00\x00\x09\x00\x00\x00\x32\x00\x00\x00\x20\x00\x00\x00\x02\x00\x00\x00\x52\x00\x00\x00\x04' >>"$out/$f"
+printf 'savemyth\x01\x00' >>"$out/$f"; head -c 22 /dev/zero >>"$out/$f"; printf 'rsrc' >>"$out/$f"
+f=applesingle
+printf '\x00\x05\x16\x00\x00\x01\x00\x00Macintosh       \x00\x01\x00\x00\x00\x01\x00\x00\x00\x26' >"$out/$f"
+printf '\x00\x00\x01\x18' >>"$out/$f"; cat "$out/bare-single.film" >>"$out/$f"

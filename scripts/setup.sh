@@ -8,13 +8,13 @@ packages=(
   cmake ninja-build g++ pkg-config  # the build
   qt6-base-dev                      # the windows, dialogs and painting of the program
   libgl-dev                         # Qt's Widgets CMake package looks for OpenGL headers
-  nlohmann-json3-dev                # JSON output of the command-line tool
   fonts-dejavu-core                 # a sans-serif font for the dialogs
   xdg-utils                         # xdg-open: the web link and the user guide open in the browser
   qt6-wayland                       # the program's windows in a Wayland session
 )
 tests=(
   libgtest-dev libgmock-dev         # the test suites
+  nlohmann-json3-dev                # the command-line tests read info --json back
   clang libclang-rt-14-dev          # the libFuzzer target and its sanitizers
   xvfb xauth xdotool                # running the program with no display attached, and pressing its keys
   desktop-file-utils appstream      # the validators of the desktop entry and the metainfo
@@ -22,6 +22,8 @@ tests=(
   file man-db bash-completion       # the installed icons, manual pages and completion
   dpkg-dev                          # dpkg-shlibdeps, for the package's dependencies
   at-spi2-core dbus-daemon          # the desktop's accessibility bus, for what a screen reader hears
+  macutils unar                     # Macintosh wrappers made (binhex, macstream) and read (lsar, unar) by other tools
+  python3-jsonschema                # the info --json lines checked against docs/info.schema.json
 )
 
 if [[ ${1:-} == --tests ]]; then

@@ -5,7 +5,7 @@
 # a virtual display of its own (scripts/try-windows-gui.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest
+scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest nlohmann-json3-dev
 jobs=$(nproc)
 
 wine=/usr/lib/wine/wine64

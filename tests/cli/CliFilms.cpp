@@ -1,12 +1,11 @@
 #include "tests/cli/CliFilms.h"
 
 #include "tests/support/FilmBytesBuilder.h"
+#include "tests/support/MacWrappers.h"
 
 std::string NetgameFilm(film::FilmEnvelope envelope)
 {
-    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(envelope, "Crossing");
-    if (envelope == film::FilmEnvelope::MacBinary)
-        film.PutAbsolute(2, "Crossing.mac");
+    FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "Crossing");
     film.PutByte(101, 0)      // a netgame
         .PutByte(103, 5)      // Capture the Flag
         .PutByte(107, 0x22)   // teams and veterans
@@ -16,7 +15,12 @@ std::string NetgameFilm(film::FilmEnvelope envelope)
         .Put(172, "Alice")
         .Put(280, "Bob")
         .PadFilmTo(1000);
-    return film.Bytes();
+    if (envelope == film::FilmEnvelope::Bare)
+        return film.Bytes();
+    MacFile wrapped;
+    wrapped.name = "Crossing.mac";
+    wrapped.dataFork = film.Bytes();
+    return MacBinaryFile(wrapped, 2);
 }
 
 std::string MacBinaryPattern(std::size_t filmDataLength)

@@ -22,7 +22,12 @@ const char* const CrossingAsText =
     "    Difficulty: Heroic\n"
     "         Teams: Enabled\n"
     "      Veterans: Enabled\n"
-    "  Player Names: Alice, Bob\n";
+    "  Player Names: Alice, Bob\n"
+    "       Wrapper: MacBinary II, CRC valid, data fork 1000 bytes\n"
+    "  Wrapped Name: Crossing.mac\n"
+    "  Type/Creator: reco/myth, flags 0100\n"
+    "         Dates: created 2001-09-09T01:46:40Z, modified 2001-09-09T01:46:41Z\n"
+    "24 bytes after the film (resource fork or padding) would be copied\n";
 
 std::vector<nlohmann::ordered_json> JsonLines(const std::string& out)
 {
@@ -54,7 +59,7 @@ TEST(Info, ShowsEnvelopeAndFilmTestOnlyForANonFilm)
     const CliResult result = RunCli({"info", "notes.txt"}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.out, "notes.txt\n      Envelope: bare\n          Film: no\n");
+    EXPECT_EQ(result.out, "notes.txt\n      Envelope: bare\n          Film: no\n       Wrapper: none\n");
 }
 
 TEST(Info, AddsANoteWhenAPlayerNameWasMasked)
@@ -164,9 +169,37 @@ TEST(InfoJson, GivesOneObjectPerFileWithExactlyTheAgreedKeys)
                               {"teams", "Enabled"},
                               {"veterans", "Enabled"},
                               {"player_names", "Alice, Bob"},
+                              {"header",
+                               {{"game_kind", 0},
+                                {"netgame_type", 5},
+                                {"difficulty", 3},
+                                {"players", 2},
+                                {"teams", true},
+                                {"veterans", true},
+                                {"map_tag", "crbr"},
+                                {"player_names", {"Alice", "Bob"}}}},
+                              {"wrapper",
+                               {{"kind", "macbinary"},
+                                {"summary", "MacBinary II, CRC valid, data fork 1000 bytes"},
+                                {"version", 2},
+                                {"crc_ok", true},
+                                {"name", "Crossing.mac"},
+                                {"type", "reco"},
+                                {"creator", "myth"},
+                                {"finder_flags", 256},
+                                {"data_fork_offset", 128},
+                                {"data_fork_length", 1000},
+                                {"resource_fork_length", 0},
+                                {"secondary_header_length", 0},
+                                {"created", "2001-09-09T01:46:40Z"},
+                                {"modified", "2001-09-09T01:46:41Z"},
+                                {"bytes_after_data_fork", 24},
+                                {"warning", "24 bytes after the film (resource fork or padding) would be copied"}}},
+                              {"format", 1},
                           }));
     EXPECT_EQ(objects[1]["envelope"], "bare");
     EXPECT_EQ(objects[1]["macbinary_name"], "N/A");
+    EXPECT_EQ(objects[1]["wrapper"], nlohmann::ordered_json({{"kind", "none"}, {"summary", "none"}}));
 }
 
 TEST(InfoJson, GivesEmptyTextsForANonFilm)
@@ -200,9 +233,12 @@ TEST(InfoJson, ConvertsEightBitTextsAndEscapesWhatJsonNeeds)
     const auto objects = JsonLines(result.out);
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]["file"], "caf\xC3\xA9.film");
+    EXPECT_EQ(objects[0]["file_hex"], "636166e92e66696c6d");  // so that no other name gives this line
     EXPECT_EQ(objects[0]["name"], "Caf\xC3\xA9 \"1\\2\"\n");
     EXPECT_EQ(objects[0]["player_names"], "Zo-");
     EXPECT_EQ(objects[0]["has_extended_characters"], true);
+    EXPECT_EQ(objects[0]["header"]["player_names"], nlohmann::ordered_json::array({"Zo\xC3\xAB"}));
+    EXPECT_EQ(objects[0]["header"]["player_names_hex"], nlohmann::ordered_json::array({"5a6feb"}));
 }
 
 TEST(InfoJson, GivesAnErrorObjectForAFileThatCannotBeReadAndGoesOn)
@@ -216,10 +252,11 @@ TEST(InfoJson, GivesAnErrorObjectForAFileThatCannotBeReadAndGoesOn)
     EXPECT_EQ(result.exitStatus, 2);
     const auto objects = JsonLines(result.out);
     ASSERT_EQ(objects.size(), 3u);
-    EXPECT_EQ(objects[0], nlohmann::ordered_json(
-                              {{"file", "missing.mac"}, {"error", (folder / "missing.mac").string() + " was not found."}}));
+    EXPECT_EQ(objects[0], nlohmann::ordered_json({{"file", "missing.mac"},
+                                                  {"error", (folder / "missing.mac").string() + " was not found."},
+                                                  {"format", 1}}));
     EXPECT_EQ(objects[1]["file"], "folder.mac");
     EXPECT_TRUE(objects[1]["error"].is_string());
-    EXPECT_EQ(objects[1].size(), 2u);
+    EXPECT_EQ(objects[1].size(), 3u);
     EXPECT_EQ(objects[2]["name"], "Crossing");
 }

@@ -17,12 +17,13 @@ std::string Pattern(std::size_t length)
 
 // Applies the same random seeks and reads to the file itself and through the adapter, and compares what
 // every read delivers.
-void ExpectSameReads(std::size_t fileLength, std::size_t blockSize, std::size_t readLimit, unsigned seed)
+void ExpectSameReads(std::size_t fileLength, std::size_t blockSize, std::size_t readLimit, unsigned seed,
+                     bool lengthGiven)
 {
     film::MemoryFilmInput direct(Pattern(fileLength));
     film::MemoryFilmInput wrapped(Pattern(fileLength));
     wrapped.LimitReadLength(readLimit);
-    ReadAheadFilmInput adapter(wrapped, blockSize);
+    ReadAheadFilmInput adapter(wrapped, lengthGiven ? std::optional<std::uint64_t>(fileLength) : std::nullopt, blockSize);
 
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::uint64_t> position(0, fileLength + 2 * blockSize);
@@ -63,7 +64,24 @@ TEST(ReadAheadFilmInput, DeliversExactlyWhatTheFileWould)
     for (const Case c : {Case{0, 16, 1000}, Case{5, 16, 1000}, Case{16, 16, 1000}, Case{1000, 16, 1000},
                          Case{1000, 64, 7}, Case{4096 * 3 + 5, 4096, 1000000}})
         for (unsigned seed = 1; seed <= 5; ++seed)
-            ExpectSameReads(c.fileLength, c.blockSize, c.readLimit, seed);
+            for (const bool lengthGiven : {false, true})
+                ExpectSameReads(c.fileLength, c.blockSize, c.readLimit, seed, lengthGiven);
+}
+
+// Told the length, it asks for no byte past it: a file shorter than the block is read once, and the
+// reads that find the end cost nothing.
+TEST(ReadAheadFilmInput, GivenTheLengthReadsAShortFileOnceAndNeverPastItsEnd)
+{
+    film::MemoryFilmInput file(Pattern(700));
+    file.FailAfter(film::MemoryFilmInput::Operation::Read, 1);
+    ReadAheadFilmInput adapter(file, 700, 2048);
+    char bytes[108];
+
+    EXPECT_EQ(adapter.Read(bytes, sizeof bytes), sizeof bytes);
+    adapter.SeekFromStart(650);
+    EXPECT_EQ(adapter.Read(bytes, sizeof bytes), 50u);
+    adapter.SeekFromStart(5000);
+    EXPECT_EQ(adapter.Read(bytes, sizeof bytes), 0u);
 }
 
 // The point of the adapter: a header is one read of the file, not one per field.
@@ -71,7 +89,7 @@ TEST(ReadAheadFilmInput, ServesReadsInsideOneBlockFromASingleReadOfTheFile)
 {
     film::MemoryFilmInput file(Pattern(10000));
     file.FailAfter(film::MemoryFilmInput::Operation::Read, 1);  // one block is one read of the file
-    ReadAheadFilmInput adapter(file, 4096);
+    ReadAheadFilmInput adapter(file, std::nullopt, 4096);
     char bytes[108];
 
     for (const std::uint64_t at : {0, 188, 160, 128, 2, 269, 229, 235, 300, 408, 240, 245, 231}) {

@@ -1,6 +1,8 @@
 #include "tests/cli/posix/CliProcess.h"
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <initializer_list>
@@ -86,10 +88,23 @@ CliResult CliProcess::Wait()
     return result;
 }
 
+// With REELWRIGHT_INFO_JSON_LINES naming a file, the output of every info --json run is added to it, for
+// check-info-schema.sh to validate against the published schema.
+void KeepJsonLines(const std::vector<std::string>& arguments, const std::string& out)
+{
+    const char* keep = std::getenv("REELWRIGHT_INFO_JSON_LINES");
+    if (keep == nullptr || arguments.empty() || arguments[0] != "info"
+        || std::find(arguments.begin(), arguments.end(), "--json") == arguments.end())
+        return;
+    std::ofstream(keep, std::ios::binary | std::ios::app) << out;
+}
+
 CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
                  const CliOptions& options)
 {
-    return CliProcess(arguments, workingFolder, options).Wait();
+    CliResult result = CliProcess(arguments, workingFolder, options).Wait();
+    KeepJsonLines(arguments, result.out);
+    return result;
 }
 
 CliResult RunCli(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder)
