@@ -1,5 +1,6 @@
 // Message maps: the first entry in declaration order wins, the base class's map answers what the derived
-// one lacks, and notifications and colour queries are reflected to the control they came from.
+// one lacks, a handled command answers 0, and notifications and colour queries are reflected to the control
+// they came from.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -48,6 +49,20 @@ TEST(MessageMap, FirstDeclaredEntryWinsAndTheBaseAnswersTheRest)
         End(hWnd, IDOK);
     });
     EXPECT_EQ(dialog.calls, (std::vector<std::string>{"first open", "base convert"}));
+}
+
+// A window that handles a command answers 0, as Windows has it.
+TEST(MessageMap, AHandledCommandAnswersZero)
+{
+    BaseDialog dialog;
+    LRESULT answer = -1;
+    RunModal(dialog, [&](HWND hWnd) {
+        const LPARAM button = reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDC_CONVERT)->m_hWnd);
+        answer = dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CONVERT, BN_CLICKED), button);
+        End(hWnd, IDOK);
+    });
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(dialog.calls, std::vector<std::string>{"base convert"});
 }
 
 class ReflectingLabel : public CStatic {
