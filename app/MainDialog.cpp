@@ -12,6 +12,7 @@
 #include "app/SummaryLabels.h"
 #include "film/FilmConversion.h"
 #include "film/FilmSummary.h"
+#include "film/Wrapper.h"
 #include "filmfiles/ConversionOutputOnFile.h"
 #include "filmfiles/FilmInputOnFile.h"
 #include "res/resource.h"
@@ -20,6 +21,22 @@ namespace {
 
 // Posted by OnInitDialog, so the film given at start opens once the dialog is up and its setting read.
 constexpr UINT WM_OPEN_FILM_AT_START = WM_APP;
+
+// The Input box's tip: the open file's full path and, under it, the Macintosh wrapper it arrives in, when
+// it has one. The wrapper is read after the summary, whose reads the dialog's rule fixes, and only for
+// the tip: a file error here costs the tip its second line, not the Open.
+std::string InputTip(FilmInputOnFile& input, const std::string& path)
+{
+    try {
+        const film::WrapperDescription wrapper = film::ReadWrapper(input, input.Length());
+        if (wrapper.Kind == film::WrapperKind::None && !wrapper.Problem)
+            return path;
+        const std::string_view name = std::string_view(path).substr(path.find_last_of(FileNameSeparators) + 1);
+        return path + "\n" + film::WrapperSummary(wrapper, name);
+    } catch (const CFileException&) {
+        return path;
+    }
+}
 
 }  // namespace
 
@@ -201,7 +218,7 @@ void CMainDialog::ReadChosenFilm(const CString& path, const CString& title)
     else if (summary.HasExtendedCharacters && m_bCharWarning)
         MessageBox(film::ExtendedCharacterWarning, g_strAppTitle, MB_OK | MB_ICONEXCLAMATION);
     // The boxes show the new file only now, after the warning has been dismissed.
-    m_inputTip.UpdateTipText(g_inputFile.GetFilePath(), GetDlgItem(IDC_INPUT));
+    m_inputTip.UpdateTipText(InputTip(input, g_inputFile.GetFilePath().str()).c_str(), GetDlgItem(IDC_INPUT));
     UpdateData(FALSE);
 }
 

@@ -8,6 +8,7 @@
 #include "tests/app/ProgramUnderTest.h"
 #include "tests/app/TestFilms.h"
 #include "tests/support/AccessibleView.h"
+#include "tests/support/MacWrappers.h"
 #include "res/resource.h"
 
 namespace {
@@ -16,6 +17,9 @@ using AccessibilityTest = ProgramTest;
 
 const std::vector<std::string> kCaptions = {"Name",       "MacBinary Name", "Map",   "Netgame Type", "Players",
                                             "Difficulty", "Teams",          "Veterans", "Player Names"};
+
+// The test films put only byte 0 and the name of a MacBinary header, as the dialog's rule reads it.
+const std::string NoMacBinaryHeader = "no MacBinary header: the name length (byte 1) is 0, not 1 to 63";
 
 HWND ControlOf(const MainWindow& window, int id)
 {
@@ -32,7 +36,8 @@ TEST_F(AccessibilityTest, AfterOpeningAFilmEveryBoxAndLabelIsNamedAndReadWhole)
         QAccessibleInterface* input = AccessibleOf(ControlOf(window, IDC_INPUT));
         EXPECT_EQ(AccessibleName(input), "Input");
         EXPECT_EQ(AccessibleText(input), "Northern");
-        EXPECT_EQ(input->text(QAccessible::Description).toStdString(), path.string()) << "the open file's full path";
+        EXPECT_EQ(input->text(QAccessible::Description).toStdString(), path.string() + "\n" + NoMacBinaryHeader)
+            << "the open file's full path and its wrapper";
         QAccessibleInterface* output = AccessibleOf(ControlOf(window, IDC_OUTPUT));
         EXPECT_EQ(AccessibleName(output), "Output");
         EXPECT_EQ(AccessibleText(output), "Northern-f");
@@ -63,13 +68,40 @@ TEST_F(AccessibilityTest, CutLabelsAndTheInputBoxShowTheirWholeTextAsATip)
         } tips[] = {
             {IDC_PLAYER_NAMES, film.labels[8]},
             {IDC_NAME, film.labels[0]},
-            {IDC_INPUT, path.string()},
+            {IDC_INPUT, path.string() + "\n" + NoMacBinaryHeader},
         };
         for (const auto& tip : tips) {
             UiTest::MovePointerTo(ControlOf(window, tip.id), {4, 3});
             EXPECT_TRUE(UiTest::WaitUntil([&] { return UiTest::ToolTipShown() == tip.tip; })) << UiTest::ToolTipShown();
         }
     });
+}
+
+// Under the path, the tip names the wrapper the file arrives in; a bare film has none to name.
+TEST_F(AccessibilityTest, TheInputBoxsTipSaysWhatWrapperTheFileArrivesIn)
+{
+    MacFile film;
+    film.dataFork = BareSinglePlayerFilm().bytes;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string wrapperLine;
+    } files[] = {
+        {"Solo.film", BareSinglePlayerFilm().bytes, ""},
+        {"._Evening", AppleSingleFile(true, 2, {{9, FinderInfo(film)}, {2, "rsrc"}}),
+         "\nthe Macintosh information of Evening, not a film"},
+        {"Evening.bin", MacBinaryFile(film, 1),
+         "\nMacBinary I, data fork " + std::to_string(film.dataFork.size()) + " bytes"},
+    };
+    for (const auto& file : files) {
+        const auto path = WriteFile(file.name, file.bytes);
+        RunProgram([&](MainWindow& window) {
+            window.Open(path);
+
+            QAccessibleInterface* input = AccessibleOf(ControlOf(window, IDC_INPUT));
+            EXPECT_EQ(input->text(QAccessible::Description).toStdString(), path.string() + file.wrapperLine) << file.name;
+        });
+    }
 }
 
 }  // namespace

@@ -15,14 +15,6 @@ MacFile Film()
     return file;
 }
 
-// A byte changed for another: in BinHex text, one character of the alphabet for another.
-std::string Flipped(std::string bytes, std::size_t at)
-{
-    while (bytes[at] == '\n')
-        ++at;
-    bytes[at] = bytes[at] == 'A' ? 'B' : 'A';
-    return bytes;
-}
 }  // namespace
 
 // Without the new option a MacBinary file converts as the dialog converts it, resource fork and all.
@@ -99,14 +91,14 @@ const std::string CrcHint = " Use --ignore-crc to convert it anyway.";
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertWrapperRefuses,
     testing::Values(
-        WrapperRefusedCase{"a MacBinary II header whose CRC does not match", Flipped(MacBinary2, 70), {"--data-fork"},
+        WrapperRefusedCase{"a MacBinary II header whose CRC does not match", Damaged(MacBinary2, 70), {"--data-fork"},
                     "The MacBinary II wrapper's CRC does not match: the file is damaged." + CrcHint, true},
         WrapperRefusedCase{"a MacBinary I header whose forks run past the end", MacBinaryFile(Film(), 1).substr(0, 1000),
                     {"--data-fork"},
                     "The MacBinary I wrapper is damaged: the header's forks end at byte 1161, the file at 1000.", false},
         WrapperRefusedCase{"a file that only byte 0 calls MacBinary", std::string(1, '\0') + "not a header" + std::string(400, 'x'),
                     {"--data-fork"}, "This file has no Macintosh wrapper: the name length (byte 1) is 110, not 1 to 63.", false},
-        WrapperRefusedCase{"a BinHex file whose CRC does not match", Flipped(BinHex, BinHex.size() / 2), {},
+        WrapperRefusedCase{"a BinHex file whose CRC does not match", Damaged(BinHex, BinHex.size() / 2), {},
                     "The BinHex 4.0 wrapper's CRC does not match: the file is damaged." + CrcHint, true},
         WrapperRefusedCase{"a truncated BinHex file", BinHex.substr(0, BinHex.size() - 20), {},
                     "The BinHex 4.0 wrapper is damaged: the BinHex text ends before its forks do.", false},

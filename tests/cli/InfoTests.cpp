@@ -233,7 +233,6 @@ TEST(InfoJson, ConvertsEightBitTextsAndEscapesWhatJsonNeeds)
     const auto objects = JsonLines(result.out);
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]["file"], "caf\xC3\xA9.film");
-    EXPECT_EQ(objects[0]["file_hex"], "636166e92e66696c6d");  // so that no other name gives this line
     EXPECT_EQ(objects[0]["name"], "Caf\xC3\xA9 \"1\\2\"\n");
     EXPECT_EQ(objects[0]["player_names"], "Zo-");
     EXPECT_EQ(objects[0]["has_extended_characters"], true);

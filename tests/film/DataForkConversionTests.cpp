@@ -40,14 +40,6 @@ Converted Convert(const std::string& bytes, bool ignoreCrc = false, const std::s
     return converted;
 }
 
-// A byte changed for another: in BinHex text, one character of the alphabet for another.
-std::string Flipped(std::string bytes, std::size_t at)
-{
-    while (bytes[at] == '\n')
-        ++at;
-    bytes[at] = bytes[at] == 'A' ? 'B' : 'A';
-    return bytes;
-}
 }  // namespace
 
 struct DataForkWrittenCase {
@@ -103,13 +95,13 @@ const std::string BinHex = BinHexText(Film());
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataForkRefused,
     testing::Values(
-        DataForkRefusedCase{"a MacBinary II header whose CRC does not match", Flipped(MacBinary2, 3), DataForkRefusal::CrcMismatch,
+        DataForkRefusedCase{"a MacBinary II header whose CRC does not match", Damaged(MacBinary2, 3), DataForkRefusal::CrcMismatch,
                     "The MacBinary II wrapper's CRC does not match: the file is damaged.", true},
         DataForkRefusedCase{"a MacBinary I header whose forks do not fit", MacBinaryFile(Film(), 1).substr(0, 3000),
                     DataForkRefusal::Damaged,
                     "The MacBinary I wrapper is damaged: the header's forks end at byte 5257, the file at 3000.", false},
         // Past the header, in the data fork's text; the decoder checks the data fork's CRC as it writes.
-        DataForkRefusedCase{"a BinHex data fork whose CRC does not match", Flipped(BinHex, BinHex.size() / 2),
+        DataForkRefusedCase{"a BinHex data fork whose CRC does not match", Damaged(BinHex, BinHex.size() / 2),
                     DataForkRefusal::CrcMismatch, "The BinHex 4.0 wrapper's CRC does not match: the file is damaged.", true},
         DataForkRefusedCase{"a truncated BinHex file", BinHex.substr(0, 500), DataForkRefusal::Damaged,
                     "The BinHex 4.0 wrapper is damaged: the BinHex text ends before its forks do.", false},

@@ -130,3 +130,11 @@ std::string FinderInfo(const MacFile& file)
     info.resize(32, '\0');
     return info;
 }
+
+std::string Damaged(std::string bytes, std::size_t at)
+{
+    while (bytes[at] == '\n')
+        ++at;
+    bytes[at] = bytes[at] == 'A' ? 'B' : 'A';
+    return bytes;
+}

@@ -35,3 +35,7 @@ struct AppleEntry {
 std::string AppleSingleFile(bool appleDouble, int version, const std::vector<AppleEntry>& entries);
 // Finder information: type, creator, flags, then zeros to 32 bytes.
 std::string FinderInfo(const MacFile& file);
+
+// The bytes with the one at `at` (in BinHex text, the first after it that is no line break) changed for
+// another character of BinHex's alphabet: damage that a CRC has to find.
+std::string Damaged(std::string bytes, std::size_t at);
