@@ -7,6 +7,7 @@
 #include "app/framework/include/CFile.h"
 #include "app/framework/include/FileErrorMessage.h"
 #include "app/framework/include/FileNames.h"
+#include "cli/FileErrorNote.h"
 #include "cli/PathNames.h"
 #include "cli/TerminalText.h"
 #include "film/FilmConversion.h"
@@ -20,6 +21,7 @@ using film::ConversionResult;
 struct Outcome {
     ExitStatus status;
     std::string message;
+    std::string note;  // a second line, if any
 };
 
 // The program's messages are written for a message box; on a terminal each file gets one line.
@@ -87,9 +89,12 @@ ExitStatus RunConvert(const ConvertRequest& request, std::ostream& out, std::ost
         try {
             outcome = ConvertOne(inputPath, request.output.value_or(DefaultOutputPath(inputPath)), request.force);
         } catch (const CFileException& error) {
-            outcome = {ExitFailed, FileErrorMessage(error).str()};
+            outcome = {ExitFailed, FileErrorMessage(error).str(), FileErrorNote(error)};
         }
-        (outcome.status == ExitDone ? out : err) << TerminalText(inputPath + ": " + OnOneLine(outcome.message)) << '\n';
+        std::ostream& stream = outcome.status == ExitDone ? out : err;
+        stream << TerminalText(inputPath + ": " + OnOneLine(outcome.message)) << '\n';
+        if (!outcome.note.empty())
+            stream << TerminalText(inputPath + ": " + outcome.note) << '\n';
         status = std::max(status, outcome.status);
     }
     return status;

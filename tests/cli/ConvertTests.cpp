@@ -6,6 +6,7 @@
 #include "tests/cli/CliFilms.h"
 #include "tests/cli/CliRun.h"
 #include "tests/cli/ConvertRefusal.h"
+#include "tests/support/HeldFile.h"
 #include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
@@ -161,4 +162,21 @@ TEST(Convert, ReportsAnOutputThatCannotBeCreatedAsAFileError)
     EXPECT_EQ(result.err, "Game.mac: The name or path of " + (folder / "no such folder" / "Game-f").string()
                               + " is not valid.\n");
     EXPECT_EQ(ReadBytes(folder / "Game.mac"), Wrapped);
+}
+
+// The window holds the film it shows for exclusive use; at a terminal nothing says who has it, so the tool
+// adds a line under the framework's text.
+TEST(Convert, SaysAnotherProgramHasTheInputOpenWhenItIsHeld)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "Game.mac", Wrapped);
+    const HeldFile held(folder / "Game.mac");
+
+    const CliResult result = RunCli({"convert", "Game.mac"}, folder.Path());
+
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.err, "Game.mac: A sharing violation occurred while accessing " + (folder / "Game.mac").string()
+                              + ".\nGame.mac: Another program (perhaps Reelwright's window) has the file open for "
+                                "exclusive use.\n");
+    EXPECT_FALSE(fs::exists(folder.Path() / "Game-f"));
 }
