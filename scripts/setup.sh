@@ -21,6 +21,8 @@ tests=(
   shared-mime-info libglib2.0-bin   # the installed film type, as the desktop's type detection sees it
   file man-db bash-completion       # the installed icons, manual pages and completion
   dpkg-dev                          # dpkg-shlibdeps, for the package's dependencies
+  lintian                           # the package checked as Debian checks packages
+  libfile-mimeinfo-perl openbox     # xdg-open under a plain window manager opening a film
   at-spi2-core dbus-daemon          # the desktop's accessibility bus, for what a screen reader hears
 )
 
