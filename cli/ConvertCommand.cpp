@@ -11,6 +11,7 @@
 #include "cli/PathNames.h"
 #include "cli/TerminalText.h"
 #include "film/FilmConversion.h"
+#include "film/TextCharacters.h"
 #include "filmfiles/ConversionOutputOnFile.h"
 #include "filmfiles/FilmInputOnFile.h"
 
@@ -37,7 +38,7 @@ std::string OnOneLine(const std::string& message)
     return line;
 }
 
-Outcome Refused(const std::string& message) { return {ExitRefused, message}; }
+Outcome Refused(const std::string& message) { return {ExitRefused, message, {}}; }
 
 bool IsSameFile(const std::string& a, const std::string& b)
 {
@@ -49,7 +50,7 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
 {
     // The game reads the file's own name; the folder it lies in is no concern of the game's.
     const PathParts output = SplitPath(outputPath);
-    if (output.name.size() > film::MaximumOutputNameLength)
+    if (film::CharacterCount(output.name) > film::MaximumOutputNameLength)
         return Refused(output.name + ": " + ConversionMessage(ConversionResult::NameTooLong, output.name));
 
     CFile inputFile;
@@ -77,7 +78,7 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
     }
     if (result != ConversionResult::Converted)
         return Refused(ConversionMessage(result, output.name));
-    return {ExitDone, ConversionMessage(result, outputPath)};
+    return {ExitDone, ConversionMessage(result, outputPath), {}};
 }
 }  // namespace
 

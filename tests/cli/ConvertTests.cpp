@@ -70,6 +70,23 @@ TEST(Convert, CountsOnlyTheOutputsOwnNameAgainstTheLimitOf31)
     EXPECT_FALSE(fs::exists(folder.Path() / (longFolder + name31 + "x")));
 }
 
+// The limit is in characters: 31 accented letters take 62 bytes of UTF-8 and are accepted.
+TEST(Convert, CountsTheNamesCharactersNotItsBytes)
+{
+    std::string accented31;
+    for (int i = 0; i < 31; ++i)
+        accented31 += "\xC3\xA9";
+    ScratchFolder folder;
+    WriteBytes(folder / "in.mac", MacBinaryPattern(100));
+
+    const CliResult accepted = RunCli({"convert", "in.mac", "-o", accented31}, folder.Path());
+    const CliResult refused = RunCli({"convert", "in.mac", "-o", accented31 + "e"}, folder.Path());
+
+    EXPECT_EQ(accepted.exitStatus, 0) << accepted.err;
+    EXPECT_EQ(ReadBytes(folder / accented31), FilmData(MacBinaryPattern(100)));
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_EQ(refused.err, "in.mac: " + accented31 + "e: " + NameTooLongMessage + "\n");
+}
 
 TEST_P(ConvertRefuses, AndLeavesInputAndOutputAsTheyWere)
 {
