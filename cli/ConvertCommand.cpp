@@ -62,7 +62,7 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
 
     // The file layer refuses an output that is the open input as well; this says why in plain words.
     if (IsSameFile(inputPath, outputPath))
-        return Refused(outputPath + " is the input file itself; it is never overwritten.");
+        return Refused(FullFileName(outputPath) + " is the input file itself; it is never overwritten.");
 
     CFile outputFile;
     using Existing = ConversionOutputOnFile::ExistingFile;
@@ -74,7 +74,7 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
         // The name was taken before the conversion began, or while it ran (another conversion, say).
         if (error.m_cause != CFileException::fileExists)
             throw;
-        return Refused(outputPath + " already exists; use --force to replace it.");
+        return Refused(FullFileName(outputPath) + " already exists; use --force to replace it.");
     }
     if (result != ConversionResult::Converted)
         return Refused(ConversionMessage(result, output.name));

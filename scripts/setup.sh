@@ -23,6 +23,7 @@ tests=(
   dpkg-dev                          # dpkg-shlibdeps, for the package's dependencies
   lintian                           # the package checked as Debian checks packages
   libfile-mimeinfo-perl openbox     # xdg-open under a plain window manager opening a film
+  fusefat dosfstools                # outputs on a FAT file system through FUSE
   at-spi2-core dbus-daemon          # the desktop's accessibility bus, for what a screen reader hears
 )
 

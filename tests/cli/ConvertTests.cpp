@@ -100,7 +100,10 @@ TEST_P(ConvertRefuses, AndLeavesInputAndOutputAsTheyWere)
 
     EXPECT_EQ(result.exitStatus, 1) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, refusal.expectedError);
+    std::string expectedError = refusal.expectedError;
+    if (const std::size_t at = expectedError.find("{folder}"); at != std::string::npos)
+        expectedError.replace(at, 8, (folder.Path() / "").string());
+    EXPECT_EQ(result.err, expectedError);
     EXPECT_EQ(FileNamesIn(folder.Path()), filesBefore);
     EXPECT_EQ(ReadBytes(folder / "Game.mac"), refusal.inputBytes);
     if (refusal.existingOutput != nullptr) {
@@ -124,16 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteBytes(folder / "Game-f", "keep me");
                     return std::vector<std::string>{"convert", "Game.mac"};
                 },
-                "Game.mac: Game-f already exists; use --force to replace it.\n", "Game-f", "keep me"},
+                "Game.mac: {folder}Game-f already exists; use --force to replace it.\n", "Game-f", "keep me"},
         Refusal{"the input itself as output, even with --force", Wrapped,
                 [](const ScratchFolder&) { return std::vector<std::string>{"convert", "Game.mac", "-o", "Game.mac", "--force"}; },
-                "Game.mac: Game.mac is the input file itself; it is never overwritten.\n", "Game.mac", Wrapped},
+                "Game.mac: {folder}Game.mac is the input file itself; it is never overwritten.\n", "Game.mac", Wrapped},
         Refusal{"a hard link to the input as output", Wrapped,
                 [](const ScratchFolder& folder) {
                     fs::create_hard_link(folder.Path() / "Game.mac", folder.Path() / "link");
                     return std::vector<std::string>{"convert", "Game.mac", "-o", "link", "--force"};
                 },
-                "Game.mac: link is the input file itself; it is never overwritten.\n", "link", Wrapped}),
+                "Game.mac: {folder}link is the input file itself; it is never overwritten.\n", "link", Wrapped}),
     RefusalName());
 
 TEST(Convert, ReplacesAnExistingOutputWithForce)

@@ -99,9 +99,11 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
     }
     if (fd == -1) {
         const int failure = errno;
-        return fail(failure == ENOENT && !FolderExists(given) ? CFileException::badPath
-                                                              : CFileException::OsErrorToException(failure),
-                    failure);
+        if (failure == ENOENT && !FolderExists(given))
+            return fail(CFileException::badPath, failure);
+        if (failure == EISDIR && output)
+            return fail(CFileException::isFolder, failure);
+        return fail(CFileException::OsErrorToException(failure), failure);
     }
     m_hFile = fd;
     m_pOutput = std::move(output);

@@ -6,7 +6,9 @@
 // complete, so that whatever had the name stays as it was until then and is never half-written. Where the
 // file system allows, the new file has no name at all until then (O_TMPFILE), so even a process killed
 // outright leaves nothing; elsewhere it has a hidden temporary name beside the output, removed by Discard
-// and by an interrupted process (UnfinishedOutputs.h).
+// and by an interrupted process (UnfinishedOutputs.h): ".NAME.reelwright-partial". Where the file system has
+// neither a no-replace rename nor hard links, an output that may not replace claims its name with an
+// exclusive create and the new file is renamed over that claim.
 class OutputInProgress {
 public:
     OutputInProgress() = default;
@@ -32,6 +34,7 @@ private:
     int MakeNewFile(int access);
     int PlaceUnnamed(int fd);
     int PlaceNamed();
+    int RenameOverOwnClaim();
     void NameTemporarily(std::string name);
 
     int m_folder = -1;
