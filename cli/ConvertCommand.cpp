@@ -7,10 +7,12 @@
 #include "app/framework/include/CFile.h"
 #include "app/framework/include/FileErrorMessage.h"
 #include "app/framework/include/FileNames.h"
+#include "cli/FileErrorNote.h"
 #include "cli/PathNames.h"
 #include "cli/TerminalText.h"
 #include "film/DataForkConversion.h"
 #include "film/FilmConversion.h"
+#include "film/TextCharacters.h"
 #include "film/Wrapper.h"
 #include "filmfiles/ConversionOutputOnFile.h"
 #include "filmfiles/FilmInputOnFile.h"
@@ -22,6 +24,7 @@ using film::ConversionResult;
 struct Outcome {
     ExitStatus status;
     std::string message;
+    std::string note;  // a second line, if any
 };
 
 // The program's messages are written for a message box; on a terminal each file gets one line.
@@ -37,7 +40,7 @@ std::string OnOneLine(const std::string& message)
     return line;
 }
 
-Outcome Refused(const std::string& message) { return {ExitRefused, message}; }
+Outcome Refused(const std::string& message) { return {ExitRefused, message, {}}; }
 
 bool IsSameFile(const std::string& a, const std::string& b)
 {
@@ -56,7 +59,7 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
 {
     // The game reads the file's own name; the folder it lies in is no concern of the game's.
     const PathParts output = SplitPath(outputPath);
-    if (output.name.size() > film::MaximumOutputNameLength)
+    if (film::CharacterCount(output.name) > film::MaximumOutputNameLength)
         return Refused(output.name + ": " + ConversionMessage(ConversionResult::NameTooLong, output.name));
 
     CFile inputFile;
@@ -81,7 +84,7 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
 
     // The file layer refuses an output that is the open input as well; this says why in plain words.
     if (IsSameFile(inputPath, outputPath))
-        return Refused(outputPath + " is the input file itself; it is never overwritten.");
+        return Refused(FullFileName(outputPath) + " is the input file itself; it is never overwritten.");
 
     CFile outputFile;
     using Existing = ConversionOutputOnFile::ExistingFile;
@@ -101,11 +104,11 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
         // The name was taken before the conversion began, or while it ran (another conversion, say).
         if (error.m_cause != CFileException::fileExists)
             throw;
-        return Refused(outputPath + " already exists; use --force to replace it.");
+        return Refused(FullFileName(outputPath) + " already exists; use --force to replace it.");
     }
     if (result != ConversionResult::Converted)
         return Refused(ConversionMessage(result, output.name));
-    return {ExitDone, ConversionMessage(result, outputPath)};
+    return {ExitDone, ConversionMessage(result, outputPath), {}};
 }
 }  // namespace
 
@@ -117,9 +120,12 @@ ExitStatus RunConvert(const ConvertRequest& request, std::ostream& out, std::ost
         try {
             outcome = ConvertOne(inputPath, request.output.value_or(DefaultOutputPath(inputPath)), request);
         } catch (const CFileException& error) {
-            outcome = {ExitFailed, FileErrorMessage(error).str()};
+            outcome = {ExitFailed, FileErrorMessage(error).str(), FileErrorNote(error)};
         }
-        (outcome.status == ExitDone ? out : err) << TerminalText(inputPath + ": " + OnOneLine(outcome.message)) << '\n';
+        std::ostream& stream = outcome.status == ExitDone ? out : err;
+        stream << TerminalText(inputPath + ": " + OnOneLine(outcome.message)) << '\n';
+        if (!outcome.note.empty())
+            stream << TerminalText(inputPath + ": " + outcome.note) << '\n';
         status = std::max(status, outcome.status);
     }
     return status;

@@ -4,6 +4,7 @@
 
 #include "app/framework/include/CFile.h"
 #include "app/framework/include/FileErrorMessage.h"
+#include "cli/FileErrorNote.h"
 #include "cli/InfoReport.h"
 #include "cli/ReadAheadFilmInput.h"
 #include "cli/TerminalText.h"
@@ -43,10 +44,13 @@ ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& 
             first = false;
         } catch (const CFileException& error) {
             const std::string message = FileErrorMessage(error).str();
-            if (request.json)
+            if (request.json) {
                 out << ErrorAsJson(path, message);
-            else
+            } else {
                 err << TerminalText(path + ": " + message) << '\n';
+                if (const std::string note = FileErrorNote(error); !note.empty())
+                    err << TerminalText(path + ": " + note) << '\n';
+            }
             status = ExitFailed;
         }
     }

@@ -2,21 +2,31 @@
 # Takes the user guide's pictures of the program's windows on a virtual display and writes them to
 # docs/guide/: the window as it starts, the Open dialog, a wrapped film opened, the conversion's box and
 # the About box.
-#   docs/make-guide-pictures.sh
+#   docs/make-guide-pictures.sh          (as root: the pictures are taken in a private mount namespace)
 # Builds the default preset first; REELWRIGHT_BIN=path runs that program instead.
+# The films lie where a player keeps them, /home/dana/Myth Films, on a /home of the namespace's own (an
+# empty tmpfs, so the machine's folders never show), and the film type is installed for that user, so the
+# Open dialog shows what a user sees: the user's home, films with their names and type, no temporary paths.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh --tests imagemagick  # import takes the pictures
+scripts/setup.sh --tests imagemagick shared-mime-info  # import takes the pictures; the film type's database
 program=$(scripts/built-program.sh)
 guide=$(realpath docs/guide)
+mime_type=$(realpath desktop/com.quorbel.Reelwright.mime.xml)
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/films" "$work/config"
+in_namespace=$(cat <<'SCRIPT'
+set -euo pipefail
+program=$1 guide=$2 mime_type=$3
+mount -t tmpfs -o mode=755 home /home
+export HOME=/home/dana XDG_CONFIG_HOME=/home/dana/.config XDG_DATA_HOME=/home/dana/.local/share
+films="$HOME/Myth Films"
+mkdir -p "$films" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/mime/packages"
+cp "$mime_type" "$XDG_DATA_HOME/mime/packages/"
+update-mime-database "$XDG_DATA_HOME/mime"
 
 # film FILE OFFSET NAME MAP PLAYERS...: a netgame film with teams, at OFFSET (128 behind a MacBinary envelope).
 film() {
-  local file=$work/films/$1 mac_name=${1%.*} at=$2 name=$3 map=$4
+  local file=$films/$1 mac_name=${1%.*} at=$2 name=$3 map=$4
   shift 4
   head -c 4000 /dev/zero >"$file"
   put() { printf "$2" | dd of="$file" bs=1 seek=$(($1 + at)) conv=notrunc status=none; }
@@ -31,12 +41,14 @@ film() {
   put 141 "\\x$(printf %02x $#)"
   local i=0
   for player in "$@"; do put $((172 + 108 * i)) "$player"; i=$((i + 1)); done
+  touch -d "$when" "$file"
 }
-film "Hill Fight.mac" 128 "Hill Fight" crbr Alice Bob Carol
-film "Ford Defence.mac" 128 "Ford Defence" crbr Dana Jules
-film "River Run" 0 "River Run" crbr Alice Bob
+when="2026-11-21 20:14" film "Hill Fight.mac" 128 "Hill Fight" crbr Alice Bob Carol
+when="2026-11-22 21:03" film "Ford Defence.mac" 128 "Ford Defence" crbr Dana Jules
+when="2026-11-28 19:47" film "Saturday Night Melee.mac" 128 "Saturday Night Melee" crbr Dana Jules Alice Bob
+when="2026-12-05 22:31" film "River Run" 0 "River Run" crbr Alice Bob
 
-XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
   program=$1 films=$2 guide=$3
   wait_for() { for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; echo "gave up waiting for: $1" >&2; return 1; }
@@ -73,5 +85,8 @@ XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 102
   xdotool key Return
   xdotool key alt+F4
   wait "$pid"
-' pictures "$program" "$work/films" "$guide"
+' pictures "$program" "$films" "$guide"
 ls -l "$guide"/*.png
+SCRIPT
+)
+exec unshare --mount --propagation private bash -c "$in_namespace" pictures "$program" "$guide" "$mime_type"

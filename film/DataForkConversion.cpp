@@ -31,7 +31,7 @@ DataForkResult CrcMismatch(const WrapperDescription& wrapper)
 std::optional<DataForkResult> DataForkRefusalFor(const WrapperDescription& wrapper, std::string_view fileName,
                                                  const std::string& outputName, bool ignoreCrc)
 {
-    if (outputName.size() > MaximumOutputNameLength)
+    if (CharacterCount(outputName) > MaximumOutputNameLength)
         return Refused(DataForkRefusal::NameTooLong, ConversionMessage(ConversionResult::NameTooLong, outputName));
     switch (wrapper.Kind) {
     case WrapperKind::None:

@@ -3,12 +3,15 @@
 # metainfo pass freedesktop.org's validators, the installed MIME database knows a Myth film by its content
 # (bare and MacBinary-wrapped) and nothing else, the icons have their sizes, both programs answer --version
 # and --help without a display, the manual pages read cleanly, bash completes reelwright-cli's commands,
-# and Help (F1) in the installed program hands the installed user guide to the browser.
-#   scripts/check-install.sh [BUILD_DIR]      default: build/default, built already
+# Help (F1) in the installed program hands the installed user guide to the browser, and xdg-open under a
+# plain window manager opens a film in Reelwright. Then the package made from the build: its fields, its
+# files, lintian --pedantic, and both programs hardened as Debian builds (PIE, relro, bind now, stack
+# protector, fortified functions).
+#   scripts/check-install.sh [BUILD_DIR]      default: build/release (the release preset), built already
 # The tools come from scripts/setup.sh (test.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$(realpath "${1:-build/default}")
+build=$(realpath "${1:-build/release}")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -81,6 +84,11 @@ done
 for name in save-without-myth reco-with-Myth macbinary-not-film tags-outside-film notes.txt; do
   check "GIO does not type '$name' as a Myth film" not_film "$name"
 done
+film_icon() {
+  XDG_DATA_HOME=$work/no-user-data XDG_DATA_DIRS=$prefix/share:/usr/share \
+    gio info -a standard::icon "$films/bare-reco" | tee /dev/stderr | grep -q 'video-x-generic'
+}
+check "a film's icon in file managers is the generic video icon" film_icon
 
 # Both programs without a display.
 answers() { # PROGRAM OPTION EXPECTED-TEXT
@@ -95,8 +103,8 @@ done
 # The manual pages: installed where man finds them, and free of formatting warnings.
 man_page() {
   local page
-  page=$(MANPATH=$prefix/share/man man -w "$1") && [[ $page == "$prefix"/* ]] &&
-    groff -man -ww -z "$page" 2>&1 | { ! grep .; } &&
+  page=$(MANPATH=$prefix/share/man man -w "$1") && [[ $page == "$prefix"/*.gz ]] &&
+    zcat "$page" | groff -man -ww -z 2>&1 | { ! grep .; } &&
     MANPATH=$prefix/share/man MANWIDTH=80 man "$1" 2>/dev/null | grep -q "^NAME"
 }
 check "man reelwright" man_page reelwright
@@ -143,17 +151,72 @@ help_opens_guide() {
 }
 check "F1 in the installed program opens the installed guide" help_opens_guide
 
+# A double-click in a file manager under a plain window manager (no desktop environment set): xdg-open asks
+# xdg-mime for the film's type, which finds it by content through `mimetype`, and starts the desktop entry.
+# update-desktop-database does what the package's trigger does on an install.
+update-desktop-database "$prefix/share/applications"
+in_plain_session() {
+  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u GNOME_DESKTOP_SESSION_ID -u KDE_FULL_SESSION \
+    PATH=$prefix/bin:$PATH XDG_DATA_HOME=$work/no-user-data XDG_DATA_DIRS=$prefix/share:/usr/share \
+    XDG_CONFIG_HOME=$work/config "$@"
+}
+xdg_mime_knows_films() {
+  [[ $(in_plain_session xdg-mime query filetype "$films/Hill Fight.mac") == application/x-myth-film* ]]
+}
+check "xdg-mime with no desktop environment types a film by content" xdg_mime_knows_films
+xdg_open_under_openbox() {
+  mkdir -p "$work/config"
+  in_plain_session QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+    openbox & wm=$!
+    sleep 1
+    xdg-open "$1" &
+    # Ours is the reelwright whose own descriptor points at the film (others may run on this machine).
+    for _ in $(seq 150); do
+      for pid in $(pgrep -x reelwright); do
+        ls -l /proc/$pid/fd 2>/dev/null | grep -qF -- "$1" && break 2
+      done
+      pid=
+      sleep 0.1
+    done
+    kill $wm
+    [[ -n $pid ]] || { echo "no reelwright opened the film"; exit 1; }
+    kill "$pid"
+  ' double-click "$films/Hill Fight.mac"
+}
+check "xdg-open under openbox opens a film in Reelwright" xdg_open_under_openbox
+
 # The package: what dpkg-shlibdeps found and what it cannot see, and every installed file in it.
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
 deb=$(echo "$work"/package/reelwright_*.deb)
 field_holds() { dpkg-deb -f "$deb" "$1" | tee /dev/stderr | grep -qE -- "$2"; }
 check "package depends on Qt's widgets (found by dpkg-shlibdeps)" field_holds Depends 'libqt6widgets6'
 check "package depends on xdg-utils and the dialogs' font" field_holds Depends 'xdg-utils.*fonts-dejavu-core'
-check "package recommends the Wayland platform plugin" field_holds Recommends '^qt6-wayland$'
+check "package recommends the Wayland plugin and xdg-open's type detection" field_holds Recommends \
+  '^qt6-wayland, libfile-mimeinfo-perl$'
 same_files() {
   diff "$work/installed-files" <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 }
 check "package holds every installed file under /usr" same_files
+lintian_clean() {
+  lintian --pedantic --no-tag-display-limit "$deb" 2>&1 | tee /dev/stderr | { ! grep -E '^(E|W): '; }
+}
+check "lintian --pedantic finds no error and no warning in the package" lintian_clean
+
+# Hardening, as Debian's build flags give it (the release preset), in the programs the package holds.
+dpkg-deb -x "$deb" "$work/unpacked"
+hardened() {
+  local program=$work/unpacked/usr/bin/$1 header segments dynamic symbols
+  header=$(readelf -hW "$program") segments=$(readelf -lW "$program") dynamic=$(readelf -dW "$program")
+  symbols=$(readelf --dyn-syms -W "$program")
+  grep -qE 'Type: +DYN' <<<"$header" || { echo "not position-independent"; return 1; }
+  grep -q GNU_RELRO <<<"$segments" || { echo "no relro"; return 1; }
+  grep -qE 'BIND_NOW|FLAGS.*\bNOW\b' <<<"$dynamic" || { echo "no bind now"; return 1; }
+  grep -q ' __stack_chk_fail@' <<<"$symbols" || { echo "no stack protector"; return 1; }
+  grep -E ' __[a-z0-9_]+_chk@' <<<"$symbols" | grep -qv __stack_chk_fail || { echo "no fortified functions"; return 1; }
+}
+for program in reelwright reelwright-cli; do
+  check "$program is hardened (PIE, relro, bind now, stack protector, fortify)" hardened "$program"
+done
 
 echo "install-check: $passed passed, $failed failed"
 ((failed == 0))

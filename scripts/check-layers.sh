@@ -38,6 +38,9 @@ check() {
     app/framework/*)
         case $name in
         app/framework/*) ;;
+        # The one division of 8-bit text into characters, which the film code (name lengths) shares with
+        # the text rule; it lies in film/ because film/ may use nothing above it.
+        film/TextCharacters.h) ;;
         */*) if [[ $include == \"* ]]; then
                  report "$file" "$line" "$include" "the framework includes nothing of the program (app/, about/, res/, cli/, film/)"
              fi ;;

@@ -21,6 +21,9 @@ tests=(
   shared-mime-info libglib2.0-bin   # the installed film type, as the desktop's type detection sees it
   file man-db bash-completion       # the installed icons, manual pages and completion
   dpkg-dev                          # dpkg-shlibdeps, for the package's dependencies
+  lintian                           # the package checked as Debian checks packages
+  libfile-mimeinfo-perl openbox     # xdg-open under a plain window manager opening a film
+  fusefat dosfstools                # outputs on a FAT file system through FUSE
   at-spi2-core dbus-daemon          # the desktop's accessibility bus, for what a screen reader hears
   macutils unar                     # Macintosh wrappers made (binhex, macstream) and read (lsar, unar) by other tools
   python3-jsonschema                # the info --json lines checked against docs/info.schema.json

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layers' includes, builds everything with warnings as errors and runs
 # every test: the fuzzer for a bounded time, the whole suite under AddressSanitizer and UBSan, the whole
-# suite in the normal build, the checks of that build installed into a temporary prefix and packaged, then
-# the Windows build's suites under Wine.
+# suite in the normal build, the release build (the one a package is made from) installed into a temporary
+# prefix, packaged and checked, then the Windows build's suites under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -29,8 +29,10 @@ cmake --preset default -DREELWRIGHT_WERROR=ON >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs" --timeout 300
 
-echo "== the installed program and its package"
-scripts/check-install.sh build/default
+echo "== the installed program and its package, from the release build"
+cmake --preset release -DREELWRIGHT_WERROR=ON >/dev/null
+cmake --build --preset release -j "$jobs"
+scripts/check-install.sh build/release
 
 echo "== the Windows build under Wine"
 scripts/test-windows.sh

@@ -29,7 +29,9 @@ TEST_F(HelpTest, F1OpensTheInstalledGuide)
     });
 }
 
-TEST_F(HelpTest, GuideThatCannotBeOpenedIsReported)
+// With no browser the guide is there but nothing shows it: the box says so, where the guide is, and that
+// the manual page gives the same help.
+TEST_F(HelpTest, GuideWithNoBrowserToShowItIsReportedWithItsPathAndTheManualPage)
 {
     const std::filesystem::path guide = Guide();
     m_programs.Add("xdg-open", "exit 3");  // no program to open it with
@@ -38,7 +40,21 @@ TEST_F(HelpTest, GuideThatCannotBeOpenedIsReported)
         ASSERT_EQ(Boxes().size(), 1u);
         EXPECT_EQ(Boxes()[0].title, "Reelwright");
         EXPECT_EQ(Boxes()[0].type, MB_OK | MB_ICONEXCLAMATION);
-        EXPECT_NE(Boxes()[0].text.find(guide.string()), std::string::npos) << Boxes()[0].text;
+        const std::string& text = Boxes()[0].text;
+        EXPECT_EQ(text.rfind("Help cannot be shown: no program to show web pages was found.\n\nThe user guide is\n"
+                                 + guide.string() + "\n\nAt a terminal, man ", 0),
+                  0u) << text;
+        EXPECT_NE(text.find(" gives the same help."), std::string::npos) << text;
+    });
+}
+
+TEST_F(HelpTest, GuideThatIsMissingIsReportedAsNotOpened)
+{
+    m_programs.Add("xdg-open", "exit 2");  // the file is not there
+    RunProgram([&](MainWindow& window) {
+        window.Keys("F1");
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_NE(Boxes()[0].text.find("could not be opened."), std::string::npos) << Boxes()[0].text;
     });
 }
 

@@ -118,8 +118,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenFailureTest, testing::Values(
                     kCreate, CFileException::badPath},
     OpenFailureCase{"empty name", [](auto&) { return std::string(); }, kCreate, CFileException::badPath},
     OpenFailureCase{"directory to read", [](auto& f) { return f.Path().string(); }, kRead,
-                    CFileException::accessDenied},
-    OpenFailureCase{"directory to write", [](auto& f) { return f.Path().string(); }, kCreate,
                     CFileException::accessDenied}), CaseName());
 
 TEST(CFileOpen, OpenWithoutAnErrorRecordJustReturnsFalse)

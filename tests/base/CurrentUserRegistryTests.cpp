@@ -2,6 +2,7 @@
 #include "tests/base/RegistryFixture.h"
 #include "app/framework/testing/RegistryTesting.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -251,6 +253,56 @@ TEST_F(CurrentUserRegistry, RunningOutOfDescriptorsNeitherSetsAsideNorOverwrites
     EXPECT_EQ(ReadBytes(StoreFile()), before);
     EXPECT_EQ(StoreFolderNames(), std::vector<std::string>{"user.reg"});
     RegCloseKey(key);
+}
+
+// Only a store that was read and found damaged is set aside. One that cannot be read is left as it is and
+// reads as empty, and standard error names it and says why. Run as another user where the test is root,
+// whom permissions do not stop.
+TEST_F(CurrentUserRegistry, AStoreThatCannotBeReadIsLeftAsItIsAndNamedOnStandardError)
+{
+    const HKEY key = Key(kSettings);
+    const DWORD one = 1;
+    ASSERT_EQ(RegSetValueExA(key, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4), ERROR_SUCCESS);
+    RegCloseKey(key);
+    const std::string before = ReadBytes(StoreFile());
+    chmod(Folder().c_str(), 0755);
+    chmod(StoreFile().parent_path().c_str(), 0755);
+    chmod(StoreFile().c_str(), 0);
+    const fs::path errors = Folder() / "stderr";
+    WriteBytes(errors, "");
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const int err = open(errors.c_str(), O_WRONLY);
+        if (err == -1 || dup2(err, 2) == -1 || (geteuid() == 0 && setuid(65534) != 0))
+            _exit(3);
+        HKEY settings = nullptr;
+        _exit(RegOpenKeyExA(HKEY_CURRENT_USER, kSettings, 0, KEY_READ, &settings) == ERROR_FILE_NOT_FOUND ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    chmod(StoreFile().c_str(), 0600);
+    EXPECT_EQ(StoreFolderNames(), std::vector<std::string>{"user.reg"});
+    EXPECT_EQ(ReadBytes(StoreFile()), before);
+    const std::string said = ReadBytes(errors);
+    EXPECT_NE(said.find("cannot read the settings in " + StoreFile().string() + " (Permission denied)"),
+              std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// A choice that cannot be saved is not lost without a word.
+TEST_F(CurrentUserRegistry, AChangeThatCannotBeSavedIsNamedOnStandardError)
+{
+    WriteBytes(Folder() / "reelwright", "a file where the folder should be");
+    testing::internal::CaptureStderr();
+    HKEY key = nullptr;
+    const LONG status = RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(status, ERROR_SUCCESS);
+    EXPECT_NE(said.find("cannot save the settings in " + StoreFile().string() + " ("), std::string::npos) << said;
 }
 
 TEST_F(CurrentUserRegistry, AStoreThatCannotBeMadeFailsWithoutHarm)

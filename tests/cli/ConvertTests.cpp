@@ -6,6 +6,7 @@
 #include "tests/cli/CliFilms.h"
 #include "tests/cli/CliRun.h"
 #include "tests/cli/ConvertRefusal.h"
+#include "tests/support/HeldFile.h"
 #include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
@@ -69,6 +70,23 @@ TEST(Convert, CountsOnlyTheOutputsOwnNameAgainstTheLimitOf31)
     EXPECT_FALSE(fs::exists(folder.Path() / (longFolder + name31 + "x")));
 }
 
+// The limit is in characters: 31 accented letters take 62 bytes of UTF-8 and are accepted.
+TEST(Convert, CountsTheNamesCharactersNotItsBytes)
+{
+    std::string accented31;
+    for (int i = 0; i < 31; ++i)
+        accented31 += "\xC3\xA9";
+    ScratchFolder folder;
+    WriteBytes(folder / "in.mac", MacBinaryPattern(100));
+
+    const CliResult accepted = RunCli({"convert", "in.mac", "-o", accented31}, folder.Path());
+    const CliResult refused = RunCli({"convert", "in.mac", "-o", accented31 + "e"}, folder.Path());
+
+    EXPECT_EQ(accepted.exitStatus, 0) << accepted.err;
+    EXPECT_EQ(ReadBytes(folder / accented31), FilmData(MacBinaryPattern(100)));
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_EQ(refused.err, "in.mac: " + accented31 + "e: " + NameTooLongMessage + "\n");
+}
 
 TEST_P(ConvertRefuses, AndLeavesInputAndOutputAsTheyWere)
 {
@@ -82,7 +100,10 @@ TEST_P(ConvertRefuses, AndLeavesInputAndOutputAsTheyWere)
 
     EXPECT_EQ(result.exitStatus, 1) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, refusal.expectedError);
+    std::string expectedError = refusal.expectedError;
+    if (const std::size_t at = expectedError.find("{folder}"); at != std::string::npos)
+        expectedError.replace(at, 8, (folder.Path() / "").string());
+    EXPECT_EQ(result.err, expectedError);
     EXPECT_EQ(FileNamesIn(folder.Path()), filesBefore);
     EXPECT_EQ(ReadBytes(folder / "Game.mac"), refusal.inputBytes);
     if (refusal.existingOutput != nullptr) {
@@ -106,16 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteBytes(folder / "Game-f", "keep me");
                     return std::vector<std::string>{"convert", "Game.mac"};
                 },
-                "Game.mac: Game-f already exists; use --force to replace it.\n", "Game-f", "keep me"},
+                "Game.mac: {folder}Game-f already exists; use --force to replace it.\n", "Game-f", "keep me"},
         Refusal{"the input itself as output, even with --force", Wrapped,
                 [](const ScratchFolder&) { return std::vector<std::string>{"convert", "Game.mac", "-o", "Game.mac", "--force"}; },
-                "Game.mac: Game.mac is the input file itself; it is never overwritten.\n", "Game.mac", Wrapped},
+                "Game.mac: {folder}Game.mac is the input file itself; it is never overwritten.\n", "Game.mac", Wrapped},
         Refusal{"a hard link to the input as output", Wrapped,
                 [](const ScratchFolder& folder) {
                     fs::create_hard_link(folder.Path() / "Game.mac", folder.Path() / "link");
                     return std::vector<std::string>{"convert", "Game.mac", "-o", "link", "--force"};
                 },
-                "Game.mac: link is the input file itself; it is never overwritten.\n", "link", Wrapped}),
+                "Game.mac: {folder}link is the input file itself; it is never overwritten.\n", "link", Wrapped}),
     RefusalName());
 
 TEST(Convert, ReplacesAnExistingOutputWithForce)
@@ -161,4 +182,21 @@ TEST(Convert, ReportsAnOutputThatCannotBeCreatedAsAFileError)
     EXPECT_EQ(result.err, "Game.mac: The name or path of " + (folder / "no such folder" / "Game-f").string()
                               + " is not valid.\n");
     EXPECT_EQ(ReadBytes(folder / "Game.mac"), Wrapped);
+}
+
+// The window holds the film it shows for exclusive use; at a terminal nothing says who has it, so the tool
+// adds a line under the framework's text.
+TEST(Convert, SaysAnotherProgramHasTheInputOpenWhenItIsHeld)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "Game.mac", Wrapped);
+    const HeldFile held(folder / "Game.mac");
+
+    const CliResult result = RunCli({"convert", "Game.mac"}, folder.Path());
+
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.err, "Game.mac: A sharing violation occurred while accessing " + (folder / "Game.mac").string()
+                              + ".\nGame.mac: Another program (perhaps Reelwright's window) has the file open for "
+                                "exclusive use.\n");
+    EXPECT_FALSE(fs::exists(folder.Path() / "Game-f"));
 }

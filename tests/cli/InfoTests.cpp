@@ -117,7 +117,8 @@ TEST(Info, RefusesAFilmAnotherProgramHoldsAsASharingViolation)
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, CrossingAsText);
     EXPECT_EQ(result.err, "Held.mac: A sharing violation occurred while accessing " + (folder / "Held.mac").string()
-                              + ".\n");
+                              + ".\nHeld.mac: Another program (perhaps Reelwright's window) has the file open for "
+                                "exclusive use.\n");
 }
 
 // Whatever a user points it at: nothing to decode, a header cut short, or something that is no file and

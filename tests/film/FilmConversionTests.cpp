@@ -27,6 +27,14 @@ std::string PatternBytes(std::size_t length)
 constexpr std::size_t Block = ConversionBlockSize;
 const std::string PreviousOutput = "what the output's name held before";
 
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 struct BlockCase {
     std::size_t InputLength;
     std::vector<std::size_t> ExpectedWrites;
@@ -115,16 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusalCase{"ThirtyTwoBytes", std::string(32, 'n'), Mac, ConversionResult::NameTooLong},
                     RefusalCase{"FolderPartCounts", "films/" + std::string(26, 'n'), Mac, ConversionResult::NameTooLong},
                     RefusalCase{"BlanksCount", " " + std::string(30, 'n') + " ", Mac, ConversionResult::NameTooLong},
-                    RefusalCase{"BytesNotCharacters", std::string(15, 'n') + std::string(16, '\xE9') + "n", Mac,
+                    RefusalCase{"EightBitCharacters", std::string(15, 'n') + std::string(16, '\xE9') + "n", Mac,
+                                ConversionResult::NameTooLong},
+                    RefusalCase{"ThirtyTwoUtf8Characters", Repeated("\xC3\xA9", 32), Mac,
                                 ConversionResult::NameTooLong},
                     RefusalCase{"NameCheckedBeforeEnvelope", std::string(32, 'n'), Bare, ConversionResult::NameTooLong},
                     RefusalCase{"Bare", "Game-f", Bare, ConversionResult::NotMacBinary},
                     RefusalCase{"BareWithLongestName", std::string(31, 'n'), Bare, ConversionResult::NotMacBinary}),
     [](const auto& info) { return info.param.Label; });
 
-TEST(ConvertFilmTest, AcceptsNamesUpTo31BytesAsTyped)
+// The limit counts characters: 31 accented letters in UTF-8 (62 bytes), or a mix of UTF-8 and 8-bit bytes.
+TEST(ConvertFilmTest, AcceptsNamesUpTo31CharactersAsTyped)
 {
-    for (const std::string& name : {std::string(31, 'n'), " " + std::string(29, 'n') + " ", std::string()}) {
+    for (const std::string& name : {std::string(31, 'n'), " " + std::string(29, 'n') + " ", std::string(),
+                                    Repeated("\xC3\xA9", 31), Repeated("\xE2\x82\xAC", 30) + "\xE9",
+                                    Repeated("\xF0\x9F\x8E\xAC", 31)}) {
         MemoryFilmInput in(PatternBytes(200));
         MemoryConversionOutput out;
 

@@ -26,6 +26,8 @@ public:
         endOfFile,
         fileExists,   // an output that may not replace a file found its name taken
         fileChanged,  // a file's length changed while it was copied
+        isFolder,     // an output's name is a folder's
+        readOnly,     // the file system is mounted read-only
     };
 
     explicit CFileException(int cause = none, LONG osError = -1, LPCSTR fileName = nullptr)

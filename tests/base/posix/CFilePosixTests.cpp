@@ -72,6 +72,8 @@ std::string Fifo(const ScratchFolder& folder)
 }
 
 INSTANTIATE_TEST_SUITE_P(SpecialFiles, OpenFailureTest, testing::Values(
+    OpenFailureCase{"directory to write", [](auto& f) { return f.Path().string(); }, kCreate,
+                    CFileException::isFolder},
     OpenFailureCase{"FIFO to read", Fifo, kRead, CFileException::accessDenied},
     OpenFailureCase{"FIFO to write, nobody reading", Fifo, kCreate, CFileException::accessDenied},
     OpenFailureCase{"endless device", [](auto&) { return std::string("/dev/zero"); }, kRead,
@@ -118,7 +120,7 @@ TEST(CFileException, MapsSystemErrorsToCauses)
         {ENOENT, CFileException::fileNotFound},     {ENOTDIR, CFileException::badPath},
         {ENAMETOOLONG, CFileException::badPath},    {ELOOP, CFileException::badPath},
         {EACCES, CFileException::accessDenied},     {EPERM, CFileException::accessDenied},
-        {EROFS, CFileException::accessDenied},      {EISDIR, CFileException::accessDenied},
+        {EROFS, CFileException::readOnly},          {EISDIR, CFileException::accessDenied},
         {EWOULDBLOCK, CFileException::sharingViolation}, {ENOSPC, CFileException::diskFull},
         {EDQUOT, CFileException::diskFull},         {EMFILE, CFileException::tooManyOpenFiles},
         {ENFILE, CFileException::tooManyOpenFiles}, {EIO, CFileException::hardIO},

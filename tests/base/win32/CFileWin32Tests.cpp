@@ -13,6 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 INSTANTIATE_TEST_SUITE_P(SystemNames, OpenFailureTest, testing::Values(
+    OpenFailureCase{"directory to write", [](auto& f) { return f.Path().string(); }, kCreate,
+                    CFileException::accessDenied},
     OpenFailureCase{"device to read", [](auto&) { return std::string("NUL"); }, kRead, CFileException::accessDenied},
     OpenFailureCase{"device as output", [](auto&) { return std::string("NUL"); }, kCreate,
                     CFileException::accessDenied},

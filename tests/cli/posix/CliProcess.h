@@ -13,6 +13,7 @@
 struct CliOptions {
     RefusedCalls refused;
     int standardOutput = -1;  // a descriptor the program writes its standard output to; captured when -1
+    long fileSizeLimit = -1;  // RLIMIT_FSIZE in bytes, with SIGXFSZ as a shell leaves it; none when -1
 };
 
 // Started with arguments in workingFolder, as a script would start it. Output goes to files, not pipes,

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,11 +51,18 @@ CliProcess::CliProcess(const std::vector<std::string>& arguments, const std::fil
         // pipe raises act, even where a shell started the tests in the background with them ignored.
         struct sigaction byDefault {};
         byDefault.sa_handler = SIG_DFL;
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ})
             ::sigaction(signal, &byDefault, nullptr);
         sigset_t none;
         ::sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (options.fileSizeLimit != -1) {
+            rlimit limit {};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(127);
+        }
         const int out = options.standardOutput != -1 ? options.standardOutput : ::open(m_out.c_str(), O_WRONLY);
         const int err = ::open(m_err.c_str(), O_WRONLY);
         if (out == -1 || err == -1 || ::dup2(out, 1) == -1 || ::dup2(err, 2) == -1

@@ -29,7 +29,9 @@ const auto FileLayers = testing::Values(
     FileLayerCase{{"unnamed files"}, {}},
     FileLayerCase{{"named temporary files"}, {.unnamedFiles = true}},
     FileLayerCase{{"named temporary files and no no-replace rename"}, {.unnamedFiles = true, .noReplaceRename = true}},
-    FileLayerCase{{"unnamed files linked through proc"}, {.linkByDescriptor = true}});
+    FileLayerCase{{"unnamed files linked through proc"}, {.linkByDescriptor = true}},
+    FileLayerCase{{"named temporary files, no no-replace rename and no hard links (FAT through FUSE)"},
+                  {.unnamedFiles = true, .noReplaceRename = true, .hardLinks = true}});
 
 std::string FilmData(const std::string& macBinaryFile) { return macBinaryFile.substr(128); }
 
@@ -93,6 +95,10 @@ TEST_P(ConvertInterrupted, LeavesThePreviousOutputAndNoTemporaryFile)
 
     CliProcess cli({"convert", "--force", "Game.mac", "-o", "out/Game-f"}, folder.Path(), {interruption.refused});
     WaitUntilCopying(cli.Pid(), folder / "out", folder / "out/Game-f");
+    if (interruption.refused.unnamedFiles) {
+        // Named so that one left by a power cut says what it is.
+        EXPECT_EQ(FileNamesIn(folder / "out"), (Names{".Game-f.reelwright-partial", "Game-f"}));
+    }
     ::kill(cli.Pid(), interruption.signal);
     const CliResult result = cli.Wait();
 
@@ -108,7 +114,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertInterrupted, testing::Values(
     Interruption{{"unnamed files, SIGTERM"}, {}, SIGTERM},
     Interruption{{"unnamed files, SIGKILL"}, {}, SIGKILL},
     Interruption{{"named temporary files, SIGINT"}, {.unnamedFiles = true}, SIGINT},
-    Interruption{{"named temporary files, SIGTERM"}, {.unnamedFiles = true}, SIGTERM}), CaseName());
+    Interruption{{"named temporary files, SIGTERM"}, {.unnamedFiles = true}, SIGTERM},
+    Interruption{{"named temporary files, SIGHUP"}, {.unnamedFiles = true}, SIGHUP}), CaseName());
+
+// What the system says is said: a folder at the output's name is a folder, --force or not, and a
+// read-only file system is read-only, not a denied access. Every such message names the full path.
+TEST(ConvertOutputName, ThatIsAFolderOrOnAReadOnlyFileSystemIsReportedAsSuch)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "Game.mac", MacBinaryPattern(3000));
+    fs::create_directory(folder.Path() / "films");
+    SmallFileSystem readOnly(folder / "stick", 64 * 1024, true);
+    const std::string isFolder = "Game.mac: " + (folder / "films").string() + " is a folder.\n";
+
+    const CliResult plain = RunCli({"convert", "Game.mac", "-o", "films"}, folder.Path(), {});
+    const CliResult forced = RunCli({"convert", "--force", "Game.mac", "-o", "films"}, folder.Path(), {});
+
+    EXPECT_EQ(plain.exitStatus, 2);
+    EXPECT_EQ(plain.err, isFolder);
+    EXPECT_EQ(forced.exitStatus, 2);
+    EXPECT_EQ(forced.err, isFolder);
+    EXPECT_TRUE(fs::is_empty(folder.Path() / "films"));
+    if (!readOnly.Mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const CliResult onReadOnly = RunCli({"convert", "Game.mac", "-o", "stick/Game-f"}, folder.Path(), {});
+    EXPECT_EQ(onReadOnly.exitStatus, 2);
+    EXPECT_EQ(onReadOnly.err, "Game.mac: " + (folder / "stick/Game-f").string()
+                                  + " cannot be written: the file system is read-only.\n");
+}
+
+// A file-size limit stops a write as a full disk does: the same error, and nothing left behind.
+TEST_P(ConvertOutput, PastTheFileSizeLimitReportsAFullDiskAndLeavesNothing)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "Game.mac", MacBinaryPattern(1024 * 1024));
+    WriteBytes(folder / "Game-f", "the previous output");
+    CliOptions options = Options();
+    options.fileSizeLimit = 64 * 1024;
+
+    const CliResult result = RunCli({"convert", "--force", "Game.mac"}, folder.Path(), options);
+
+    EXPECT_EQ(result.exitStatus, 2) << result.err;
+    EXPECT_EQ(result.err, "Game.mac: The disk is full; " + (folder / "Game-f").string()
+                              + " could not be written completely.\n");
+    EXPECT_EQ(ReadBytes(folder / "Game-f"), "the previous output");
+    EXPECT_EQ(FileNamesIn(folder.Path()), (Names{"Game-f", "Game.mac"}));
+}
 
 TEST_P(ConvertOutput, NeverFollowsASymbolicLinkAtTheOutputName)
 {
@@ -120,7 +171,7 @@ TEST_P(ConvertOutput, NeverFollowsASymbolicLinkAtTheOutputName)
 
     const CliResult refused = RunCli({"convert", "Game.mac"}, folder.Path(), Options());
     EXPECT_EQ(refused.exitStatus, 1);
-    EXPECT_EQ(refused.err, "Game.mac: Game-f already exists; use --force to replace it.\n");
+    EXPECT_EQ(refused.err, "Game.mac: " + (folder / "Game-f").string() + " already exists; use --force to replace it.\n");
     EXPECT_TRUE(fs::is_symlink(folder / "Game-f"));
 
     const CliResult replaced = RunCli({"convert", "--force", "Game.mac"}, folder.Path(), Options());
@@ -151,7 +202,8 @@ TEST_P(ConvertOutput, TwoConversionsToOneNameGiveOneSuccessAndOneRefusal)
         const CliResult& lost = results[1 - winner];
         EXPECT_EQ(won.exitStatus, 0) << won.err;
         EXPECT_EQ(lost.exitStatus, 1) << "round " << round << ": " << lost.err;
-        EXPECT_EQ(lost.err, std::string(winner == 0 ? "b.mac" : "a.mac") + ": out already exists; use --force to replace it.\n");
+        EXPECT_EQ(lost.err, std::string(winner == 0 ? "b.mac" : "a.mac") + ": " + (folder / "out").string()
+                                + " already exists; use --force to replace it.\n");
         EXPECT_EQ(ReadBytes(folder / "out"), FilmData(films[winner]));
         EXPECT_EQ(FileNamesIn(folder.Path()), (Names{"a.mac", "b.mac", "out"}));
     }

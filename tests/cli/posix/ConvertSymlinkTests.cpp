@@ -12,6 +12,6 @@ INSTANTIATE_TEST_SUITE_P(
                     std::filesystem::create_symlink("Game.mac", folder.Path() / "symlink");
                     return std::vector<std::string>{"convert", "--force", "Game.mac", "-o", "symlink"};
                 },
-                "Game.mac: symlink is the input file itself; it is never overwritten.\n", "symlink",
+                "Game.mac: {folder}symlink is the input file itself; it is never overwritten.\n", "symlink",
                 MacBinaryPattern(3000)}),
     RefusalName());

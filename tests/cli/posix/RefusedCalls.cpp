@@ -39,7 +39,7 @@ void RefuseWhenBitsSet(std::vector<sock_filter>& program, long number, int index
 
 RefusalFilter::RefusalFilter(const RefusedCalls& calls)
 {
-    if (!calls.unnamedFiles && !calls.noReplaceRename && !calls.linkByDescriptor)
+    if (!calls.unnamedFiles && !calls.noReplaceRename && !calls.linkByDescriptor && !calls.hardLinks)
         return;
     m_program = {
         Load(offsetof(seccomp_data, arch)),
@@ -53,6 +53,10 @@ RefusalFilter::RefusalFilter(const RefusedCalls& calls)
         RefuseWhenBitsSet(m_program, SYS_renameat2, 4, ~0u, EINVAL);
     if (calls.linkByDescriptor)
         RefuseWhenBitsSet(m_program, SYS_linkat, 4, AT_EMPTY_PATH, ENOENT);
+    if (calls.hardLinks) {
+        m_program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(SYS_linkat), 0, 1));
+        m_program.push_back(Return(SECCOMP_RET_ERRNO | EPERM));
+    }
     m_program.push_back(Return(SECCOMP_RET_ALLOW));
 }
 

@@ -9,6 +9,7 @@ struct RefusedCalls {
     bool unnamedFiles = false;      // opening with O_TMPFILE: EOPNOTSUPP, as on a file system without them
     bool noReplaceRename = false;   // renameat2 with flags: EINVAL, as on a file system without it
     bool linkByDescriptor = false;  // linkat with AT_EMPTY_PATH: ENOENT, as for a user without the privilege
+    bool hardLinks = false;         // every linkat: EPERM, as on FAT, exFAT or NTFS through FUSE
 };
 
 // A seccomp filter that refuses those calls.

@@ -7,7 +7,7 @@
 // test may not have: check Mounted() and skip.
 class SmallFileSystem {
 public:
-    SmallFileSystem(std::filesystem::path folder, std::size_t bytes);
+    SmallFileSystem(std::filesystem::path folder, std::size_t bytes, bool readOnly = false);
     ~SmallFileSystem();
     SmallFileSystem(const SmallFileSystem&) = delete;
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;

@@ -1,8 +1,10 @@
 #include "app/framework/include/CWinApp.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/framework/include/FileNames.h"
 #include "app/framework/include/Profile.h"
 #include "app/framework/include/Shell.h"
 
@@ -96,7 +98,18 @@ void CWinApp::OnHelp()
     const auto result = reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", m_pszHelpFilePath, nullptr, nullptr, SW_SHOWNORMAL));
     if (result > 32)
         return;
-    const std::string text = "Help cannot be shown: the help file\n" + m_pszHelpFilePath.str() + "\ncould not be opened.";
+    std::error_code failed;
+    if (result != SE_ERR_NOASSOC || !std::filesystem::is_regular_file(FileSystemPath(m_pszHelpFilePath.str()), failed)) {
+        const std::string text = "Help cannot be shown: the help file\n" + m_pszHelpFilePath.str() + "\ncould not be opened.";
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // The guide is there; nothing can show it. Say where it is, and where else the same help is.
+    std::string text = "Help cannot be shown: no program to show web pages was found.\n\nThe user guide is\n"
+        + m_pszHelpFilePath.str();
+#ifndef _WIN32
+    text += "\n\nAt a terminal, man " + m_pszExeName.str() + " gives the same help.";
+#endif
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -37,7 +37,7 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
         handle = SystemFile::OpenExisting(given.str(), flags, failure);
     }
     if (handle == hFileNull)
-        return fail(SystemFile::OpenFailureCause(given.str(), failure), failure);
+        return fail(SystemFile::OpenFailureCause(given.str(), failure, output != nullptr), failure);
     m_hFile = handle;
     m_pOutput = std::move(output);
     m_strFilePath = given;

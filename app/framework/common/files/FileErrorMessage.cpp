@@ -38,6 +38,10 @@ std::string_view MessageForCause(int cause)
         return "%1 already exists.";
     case CFileException::fileChanged:
         return "%1 changed while it was being copied.";
+    case CFileException::isFolder:
+        return "%1 is a folder.";
+    case CFileException::readOnly:
+        return "%1 cannot be written: the file system is read-only.";
     default:
         return "An unexpected error occurred while accessing %1.";
     }

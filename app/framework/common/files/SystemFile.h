@@ -19,8 +19,8 @@ extern const int kBadHandle;
 // Opens an existing regular file for exclusive use as CFile's flags ask. Returns the handle, or
 // CFile::hFileNull with error set.
 int OpenExisting(const std::string& path, UINT flags, int& error);
-// CFileException's cause for an open of path that failed with error.
-int OpenFailureCause(const std::string& path, int error);
+// CFileException's cause for an open of path that failed with error; output when it was to be written.
+int OpenFailureCause(const std::string& path, int error, bool output);
 // One call each: got or written is what it moved, 0 at the end of a read. Return 0 or the error.
 int ReadSome(int handle, void* buffer, std::size_t count, std::size_t& got);
 int WriteSome(int handle, const void* data, std::size_t count, std::size_t& written);

@@ -16,13 +16,14 @@ int CFileException::OsErrorToException(LONG osError)
         return badPath;
     case EACCES:
     case EPERM:
-    case EROFS:
-    case EISDIR:
+    case EISDIR:  // an input that is a folder is refused as FIFOs and devices are; an output's is isFolder
     case ENXIO:
     case ENODEV:
     case ETXTBSY:
     case EBADF: // a write to a file opened for reading
         return accessDenied;
+    case EROFS:
+        return readOnly;
     case EWOULDBLOCK:
         return sharingViolation;
     case ENOLCK:

@@ -76,9 +76,13 @@ int OpenExisting(const std::string& path, UINT flags, int& error)
     return fd;
 }
 
-int OpenFailureCause(const std::string& path, int error)
+int OpenFailureCause(const std::string& path, int error, bool output)
 {
-    return error == ENOENT && !FolderExists(path) ? CFileException::badPath : CFileException::OsErrorToException(error);
+    if (error == ENOENT && !FolderExists(path))
+        return CFileException::badPath;
+    if (error == EISDIR && output)
+        return CFileException::isFolder;
+    return CFileException::OsErrorToException(error);
 }
 
 int ReadSome(int handle, void* buffer, std::size_t count, std::size_t& got)

@@ -10,24 +10,27 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <initializer_list>
-#include <random>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Hidden, beside the output and saying whose it is (".Game-f.x3Kq9Z"), cut to fit in a file name.
-std::string TemporaryNameFor(const std::string& name)
+// Hidden, beside the output, and saying whose and what it is, so that one a power cut left behind explains
+// itself: ".Game-f.reelwright-partial", then "-2", "-3", ... while that is taken; cut to fit in a file name.
+std::string TemporaryNameFor(const std::string& name, int attempt)
 {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    constexpr int kRandomLetters = 6;
-    std::random_device random;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    std::string temporary = "." + name.substr(0, NAME_MAX - 2 - kRandomLetters) + ".";
-    for (int i = 0; i < kRandomLetters; ++i)
-        temporary += kLetters[pick(random)];
-    return temporary;
+    std::string suffix = ".reelwright-partial";
+    if (attempt > 0)
+        suffix += "-" + std::to_string(attempt + 1);
+    return "." + name.substr(0, NAME_MAX - 1 - suffix.size()) + suffix;
+}
+
+// A file system that has neither the no-replace rename nor hard links (FAT, exFAT and NTFS through FUSE).
+bool LinksUnsupported(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
 }
 
 // Older kernels and some file systems (network, FAT) have no unnamed files.
@@ -67,6 +70,7 @@ struct OutputInProgress::State {
     int MakeNewFile(int access);
     int PlaceUnnamed();
     int PlaceNamed();
+    int RenameOverOwnClaim();
     void NameTemporarily(std::string temporary);
 };
 
@@ -116,10 +120,11 @@ int OutputInProgress::State::ClaimName()
     struct stat status {};
     if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? 0 : errno;
-    if (!replace)
-        return EEXIST;
+    // A folder is never replaced, --force or not: say so rather than that the name is taken.
     if (S_ISDIR(status.st_mode))
         return EISDIR;
+    if (!replace)
+        return EEXIST;
     if (S_ISLNK(status.st_mode)) {
         // Only the link goes, but a file it leads to that is open elsewhere (the input itself, say) refuses
         // the output as it would under its own name. A target we cannot read is never touched either way.
@@ -148,7 +153,7 @@ int OutputInProgress::State::MakeNewFile(int access)
     if (fd != -1 || !UnnamedFilesUnsupported(errno))
         return fd;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string temporary = TemporaryNameFor(name);
+        std::string temporary = TemporaryNameFor(name, attempt);
         const int named = openat(folder, temporary.c_str(),
                                  O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | access | O_CLOEXEC, 0666);
         if (named != -1)
@@ -191,7 +196,7 @@ int OutputInProgress::State::PlaceUnnamed()
         return LinkUnnamed(file, folder, name.c_str());
     // Only a rename replaces, and it needs a name to move from.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string temporary = TemporaryNameFor(name);
+        std::string temporary = TemporaryNameFor(name, attempt);
         const int failure = LinkUnnamed(file, folder, temporary.c_str());
         if (failure == EEXIST)
             continue;
@@ -213,14 +218,35 @@ int OutputInProgress::State::PlaceNamed()
         if (errno != EINVAL && errno != ENOSYS)
             return errno;
         // A file system without the no-replace rename: a link refuses a taken name just as well.
-        if (linkat(folder, temporary, folder, name.c_str(), 0) != 0)
+        if (linkat(folder, temporary, folder, name.c_str(), 0) == 0)
+            unlinkat(folder, temporary, 0);
+        else if (!LinksUnsupported(errno))
             return errno;
-        unlinkat(folder, temporary, 0);
+        else if (const int failure = RenameOverOwnClaim())
+            return failure;
     }
     ForgetUnfinishedOutput(cleanupEntry);
     cleanupEntry = -1;
     temporaryName.clear();
     return 0;
+}
+
+int OutputInProgress::State::RenameOverOwnClaim()
+{
+    // Without links, the name is claimed by creating it exclusively, which fails when it is taken, and the
+    // finished file is renamed over that claim: only a file we made is ever replaced.
+    const int claim = openat(folder, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (claim == -1)
+        return errno;
+    close(claim);
+    const int claimEntry = RememberUnfinishedOutput(folder, name.c_str());
+    int failure = 0;
+    if (renameat(folder, temporaryName.c_str(), folder, name.c_str()) != 0) {
+        failure = errno;
+        unlinkat(folder, name.c_str(), 0);
+    }
+    ForgetUnfinishedOutput(claimEntry);
+    return failure;
 }
 
 void OutputInProgress::Discard()

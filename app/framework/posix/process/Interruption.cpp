@@ -27,4 +27,7 @@ void RemoveUnfinishedOutputsOnInterrupt()
         if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
             sigaction(signal, &action, nullptr);
     }
+    // Past a file-size limit a write then fails (EFBIG) instead of ending the process: a disk-full error,
+    // reported, with the output discarded.
+    std::signal(SIGXFSZ, SIG_IGN);
 }

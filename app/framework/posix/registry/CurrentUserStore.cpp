@@ -10,7 +10,10 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <cstdio>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -84,17 +87,41 @@ private:
     bool m_busy = false;
 };
 
-enum class Presence { Missing, Empty, OutOfResources, There };
+// Tells the user, on standard error, what becomes of the settings when the store fails them: nothing else
+// would say why a choice is not kept. Each line once in a run.
+void Report(const std::string& line)
+{
+    static std::mutex guard;
+    static std::set<std::string> reported;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (reported.insert(line).second)
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
+}
 
-// Opens the store for reading: -1 when it is not there, or is not a regular file of sensible size.
-int OpenStore(const fs::path& file, Presence& presence)
+void ReportUnreadable(const fs::path& file, int error)
+{
+    Report("cannot read the settings in " + file.string() + " (" + std::strerror(error) + "); the defaults are used");
+}
+
+void ReportUnsaved(const fs::path& file, int error)
+{
+    Report("cannot save the settings in " + file.string() + " (" + std::strerror(error) + ")");
+}
+
+enum class Presence { Missing, Empty, OutOfResources, Unreadable, There };
+
+// Opens the store for reading: -1 when it is not there, cannot be opened (`openError` says why), or is not
+// a regular file of sensible size.
+int OpenStore(const fs::path& file, Presence& presence, int& openError)
 {
     Descriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    const int openError = fd.get() == -1 ? errno : 0;
+    openError = fd.get() == -1 ? errno : 0;
     if (openError == ENOENT)
         presence = Presence::Missing;
     else if (openError == EMFILE || openError == ENFILE || openError == ENOMEM)
         presence = Presence::OutOfResources;
+    else if (openError != 0)
+        presence = Presence::Unreadable;
     else
         presence = Presence::There;
     struct stat status {};
@@ -134,6 +161,7 @@ public:
     }
 
     bool Failed() const { return m_failed; }
+    int Error() const { return m_error; }
 
 private:
     void ReadMore()
@@ -152,8 +180,10 @@ private:
             m_end += static_cast<std::size_t>(n);
         else
             m_atEnd = true;
-        if (n < 0)
+        if (n < 0) {
             m_failed = m_lastGiven = true;
+            m_error = errno;
+        }
     }
 
     int m_fd;
@@ -163,6 +193,7 @@ private:
     bool m_atEnd = false;
     bool m_lastGiven = false;
     bool m_failed = false;
+    int m_error = 0;
 };
 
 // Renames a damaged store out of the way under a name that says what it is; false if it stays in place.
@@ -244,25 +275,34 @@ fs::path CurrentUserStore::DefaultFile()
 
 // Interprets the store's text, read under the lock, with `interpret` (which gives nullopt for a text not of
 // the form); a missing or empty store reads as an empty export. Gives nullopt as well when the file cannot
-// be read for want of resources, or is damaged (and then set aside). `writable` turns false when writing
-// would replace what the file holds: it could not be read, or could not be set aside.
+// be opened or read (it is left as it is, and the user told), or is damaged (and then set aside).
+// `writable` turns false when writing would replace what the file holds: it could not be read, or could
+// not be set aside.
 template <typename Interpret>
 auto CurrentUserStore::ReadLocked(Interpret interpret, bool& writable) const
 {
     using Interpreted = decltype(interpret(RegistryExportLines()));
     Presence presence = Presence::Missing;
-    const Descriptor fd(OpenStore(m_file, presence));
+    int openError = 0;
+    const Descriptor fd(OpenStore(m_file, presence, openError));
     if (presence == Presence::Missing || presence == Presence::Empty) {
         static const std::string emptyExport = FormatRegistryExport(RegistryHive(), kRootName);
         return interpret(LinesOf(emptyExport));
     }
-    writable = presence != Presence::OutOfResources;
+    writable = presence == Presence::There;
+    if (presence == Presence::Unreadable)
+        ReportUnreadable(m_file, openError);
     if (!writable)
         return Interpreted();
     if (fd.get() != -1) {
         FileLines lines(fd.get());
         Interpreted interpreted = interpret(std::ref(lines));
-        if (interpreted && !lines.Failed())
+        if (lines.Failed()) {
+            ReportUnreadable(m_file, lines.Error());
+            writable = false;
+            return Interpreted();
+        }
+        if (interpreted)
             return interpreted;
     }
     writable = SetAside(FileBehindLinks(m_file));
@@ -288,11 +328,19 @@ RegistryExportAnswer CurrentUserStore::LookUp(std::string_view keyPath, std::str
 
 LONG CurrentUserStore::Change(const std::function<bool(RegistryHive&)>& change) const
 {
-    if (m_file.empty() || !MakeFolder(m_file.parent_path()))
+    if (m_file.empty()) {
+        Report("cannot save the settings: there is no home folder (HOME is not set)");
         return ERROR_PATH_NOT_FOUND;
+    }
+    if (!MakeFolder(m_file.parent_path())) {
+        ReportUnsaved(m_file, errno);
+        return ERROR_PATH_NOT_FOUND;
+    }
     const FolderLock lock(m_file.parent_path());
-    if (lock.Busy())
+    if (lock.Busy()) {
+        ReportUnsaved(m_file, EWOULDBLOCK);
         return ERROR_LOCK_VIOLATION;
+    }
     bool writable = true;
     RegistryHive hive =
         ReadLocked([](const RegistryExportLines& lines) { return ParseRegistryExport(lines, kRootName); }, writable)
@@ -301,7 +349,9 @@ LONG CurrentUserStore::Change(const std::function<bool(RegistryHive&)>& change) 
         return ERROR_REGISTRY_IO_FAILED;
     if (!change(hive))
         return ERROR_SUCCESS;
-    return ReplaceAtomically(FileBehindLinks(m_file), FormatRegistryExport(hive, kRootName))
-        ? ERROR_SUCCESS
-        : ERROR_REGISTRY_IO_FAILED;
+    if (!ReplaceAtomically(FileBehindLinks(m_file), FormatRegistryExport(hive, kRootName))) {
+        ReportUnsaved(m_file, errno);
+        return ERROR_REGISTRY_IO_FAILED;
+    }
+    return ERROR_SUCCESS;
 }

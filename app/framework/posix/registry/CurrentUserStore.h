@@ -11,8 +11,10 @@
 // The file that holds HKEY_CURRENT_USER, in the registry export form. Every call reads it afresh, under a
 // lock on its folder that keeps two programs from interleaving changes; a change rewrites it atomically
 // (a new file beside it, flushed, then renamed over it). A store that is a symbolic link is rewritten where
-// the link leads, and stays a link. A damaged or unreadable file reads as empty and is set aside as
-// user.reg.damaged-<date>-<time>, so the next change starts a fresh file without losing it.
+// the link leads, and stays a link. A damaged file reads as empty and is set aside as
+// user.reg.damaged-<date>-<time>, so the next change starts a fresh file without losing it. A file that
+// cannot be read (its permissions, say) reads as empty too but is left as it is and never overwritten;
+// that, and a change that cannot be saved, is told in one line on standard error naming the file and why.
 class CurrentUserStore {
 public:
     explicit CurrentUserStore(std::filesystem::path file) : m_file(std::move(file)) {}

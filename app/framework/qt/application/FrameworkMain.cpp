@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/framework/include/CWinApp.h"
+#include "app/framework/include/Interruption.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ int main(int argc, char* argv[])
         std::fputs("This program has no application object.\n", stderr);
         return EXIT_FAILURE;
     }
+    // A logout or shutdown (SIGHUP, SIGTERM) may end the program in the middle of a conversion.
+    RemoveUnfinishedOutputsOnInterrupt();
     AfxWinInit(argc, argv);
     if (!app->InitApplication())
         return app->ExitInstance();

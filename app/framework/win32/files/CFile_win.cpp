@@ -75,7 +75,7 @@ int OpenExisting(const std::string& path, UINT flags, int& error)
     return HandleToLong(file);
 }
 
-int OpenFailureCause(const std::string&, int error)
+int OpenFailureCause(const std::string&, int error, bool)
 {
     return CFileException::OsErrorToException(error);
 }
