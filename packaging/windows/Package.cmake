@@ -16,7 +16,7 @@ set(CPACK_NSIS_PACKAGE_NAME Reelwright)
 set(CPACK_NSIS_URL_INFO_ABOUT "https://${REELWRIGHT_WEB_HOST}/software/reelwright/")
 # Our own installer script (NSIS.template.in here): a 64-bit installer for the current user by default.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
-set(REELWRIGHT_WINDOWS_ICON ${PROJECT_SOURCE_DIR}/res/reelwright.ico)
+set(REELWRIGHT_WINDOWS_ICON ${PROJECT_SOURCE_DIR}/res/windows/reelwright.ico)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/CPackWindowsOptions.cmake)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackWindowsOptions.cmake.in ${CPACK_PROJECT_CONFIG_FILE} @ONLY)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ReproducibleZip.cmake)

@@ -87,7 +87,7 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
         file = output->Begin(WideFromProgramText(FullFileName(given.str())), !(flags & modeNoReplace),
                              AccessRights(flags));
     } else {
-        file = OpenExisting(WideFromProgramText(given.str()), flags);
+        file = OpenExisting(FileSystemPath(given.str()).native(), flags);
     }
     if (file == INVALID_HANDLE_VALUE)
         return fail(GetLastError());

@@ -1,5 +1,7 @@
 #include "app/framework/win32/files/OutputInProgress.h"
 
+#include "app/framework/win32/files/LongFileNames.h"
+
 #include <cstddef>
 #include <cstring>
 #include <random>
@@ -37,7 +39,8 @@ std::wstring TemporaryName(const std::wstring& path)
 HANDLE OutputInProgress::Begin(const std::wstring& path, bool replace, DWORD access)
 {
     Discard();
-    m_path = path;
+    // The temporary name is longer than the output's, so each gets the long form on its own when it needs it.
+    m_path = LongPathForm(path);
     m_replace = replace;
     if (const DWORD failure = HoldDestination()) {
         SetLastError(failure);
@@ -46,7 +49,7 @@ HANDLE OutputInProgress::Begin(const std::wstring& path, bool replace, DWORD acc
     // DELETE for the marking and the move; the share mode lets only those through, so nobody else reads or
     // writes the new file. Not inherited by started programs.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        m_file = CreateFileW(TemporaryName(path).c_str(), access | DELETE, FILE_SHARE_DELETE, nullptr,
+        m_file = CreateFileW(LongPathForm(TemporaryName(path)).c_str(), access | DELETE, FILE_SHARE_DELETE, nullptr,
                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (m_file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
             break;

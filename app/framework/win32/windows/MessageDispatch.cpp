@@ -1,5 +1,8 @@
 #include "app/framework/include/CWinApp.h"
+
 #include "app/framework/common/windows/MessageRouting.h"
+#include "app/framework/common/windows/TopLevelWindows.h"
+#include "app/framework/win32/controls/CutTextTips.h"
 #include "app/framework/win32/windows/WindowObjects.h"
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -21,9 +24,41 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         return TRUE;
     }
     if (message == WM_HELP) {
-        // F1: the Help command, which the application handles.
+        // F1: the Help command, which the application handles. From a menu's loop (Alt, F10 or an open
+        // window menu) it comes while the loop has only peeked at the F1: a box opened now would run inside
+        // the loop, take that F1 again and ask its owner for help a second time, and the loop would keep the
+        // window once the boxes were gone. So the menu is closed and the command waits for its loop to end.
         *pResult = TRUE;
+        const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
+        if (info && info->iContextType == HELPINFO_MENUITEM) {
+            EndMenu();
+            return PostMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(WORD(ID_HELP), 0), 0);
+        }
         return OnCommand(MAKEWPARAM(WORD(ID_HELP), 0), 0);
+    }
+    // From the keyboard the message has no point: -1, -1.
+    if (message == WM_CONTEXTMENU && short(LOWORD(lParam)) == -1 && short(HIWORD(lParam)) == -1 &&
+        IsTopLevelWindow(m_hWnd)) {
+        // Shift+F10 or the Menu key on a control without a menu of its own (a button, the check box): the
+        // window menu, as Alt+Space opens it.
+        SendMessageW(m_hWnd, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        *pResult = 0;
+        return TRUE;
+    }
+    if (message == WM_DPICHANGED && IsTopLevelWindow(m_hWnd)) {
+        // Moved to a display of another resolution: the dialog manager lays the dialog out anew (per-monitor
+        // awareness, version 2), the window takes the place the system suggests, and what the program draws
+        // is drawn again at the new scale.
+        const RECT suggested = *reinterpret_cast<const RECT*>(lParam);
+        *pResult = DefWindowProc(message, wParam, lParam);
+        ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                       suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return TRUE;
+    }
+    if (message == WM_NOTIFY && AnswerCutTextTip(lParam)) {
+        *pResult = 0;
+        return TRUE;
     }
     return HandleByMessageMap(*this, message, wParam, lParam, pResult);
 }
