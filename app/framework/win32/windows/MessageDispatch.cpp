@@ -1,9 +1,22 @@
 #include "app/framework/include/CWinApp.h"
 
+#include <set>
+
 #include "app/framework/common/windows/MessageRouting.h"
 #include "app/framework/common/windows/TopLevelWindows.h"
 #include "app/framework/win32/controls/CutTextTips.h"
 #include "app/framework/win32/windows/WindowObjects.h"
+
+namespace {
+
+// Windows whose menu loop was asked for help: the Help command comes when the loop has ended.
+std::set<HWND>& HelpAfterMenu()
+{
+    static std::set<HWND> windows;
+    return windows;
+}
+
+}  // namespace
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -27,15 +40,19 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         // F1: the Help command, which the application handles. From a menu's loop (Alt, F10 or an open
         // window menu) it comes while the loop has only peeked at the F1: a box opened now would run inside
         // the loop, take that F1 again and ask its owner for help a second time, and the loop would keep the
-        // window once the boxes were gone. So the menu is closed and the command waits for its loop to end.
+        // window once the boxes were gone. So the menu is closed, and the command is posted once its loop has
+        // ended (WM_EXITMENULOOP).
         *pResult = TRUE;
         const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
         if (info && info->iContextType == HELPINFO_MENUITEM) {
+            HelpAfterMenu().insert(m_hWnd);
             EndMenu();
-            return PostMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(WORD(ID_HELP), 0), 0);
+            return TRUE;
         }
         return OnCommand(MAKEWPARAM(WORD(ID_HELP), 0), 0);
     }
+    if (message == WM_EXITMENULOOP && HelpAfterMenu().erase(m_hWnd))
+        PostMessageW(m_hWnd, WM_COMMAND, MAKEWPARAM(WORD(ID_HELP), 0), 0);
     // From the keyboard the message has no point: -1, -1.
     if (message == WM_CONTEXTMENU && short(LOWORD(lParam)) == -1 && short(HIWORD(lParam)) == -1 &&
         IsTopLevelWindow(m_hWnd)) {
