@@ -8,6 +8,7 @@
 #include "film/FilmConversion.h"
 #include "film/PendingOutput.h"
 #include "film/RangeCopy.h"
+#include "film/TextCharacters.h"
 
 namespace film {
 

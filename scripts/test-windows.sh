@@ -2,10 +2,12 @@
 # Builds the Windows programs with mingw-w64 (the windows preset) and tests them under Wine: the film,
 # file-layer and command-line suites, then reelwright-cli.exe against the Linux reelwright-cli on films made
 # here (the same info --json lines, the same converted bytes), then reelwright.exe tried as a user would on
-# a virtual display of its own (scripts/try-windows-gui.sh).
+# a virtual display of its own (scripts/try-windows-gui.sh). Checks that the two programs are built the same
+# twice (scripts/check-reproducible.sh), makes the portable ZIP and the installer and tries them under Wine
+# (scripts/try-windows-install.sh), and signs all three with a certificate made here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest nlohmann-json3-dev
+scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest nlohmann-json3-dev nsis osslsigncode openssl python3 unzip
 jobs=$(nproc)
 
 wine=/usr/lib/wine/wine64
@@ -20,7 +22,8 @@ echo "== building for Windows"
 cmake --preset windows -DREELWRIGHT_WERROR="${REELWRIGHT_WERROR:-OFF}" >/dev/null
 cmake --build --preset windows -j "$jobs"
 bin=build/windows/bin
-ls -l "$bin/reelwright-cli.exe"
+echo "== the programs' sizes"
+stat -c '%n: %s bytes' "$bin/reelwright.exe" "$bin/reelwright-cli.exe"
 
 echo "== a Wine prefix in $WINEPREFIX"
 "$wine" wineboot --init >/dev/null 2>&1
@@ -108,6 +111,42 @@ same "--version" "$scratch/linux.version" "$scratch/windows.version"
 same "convert Evening.mac" Evening-linux Evening-f
 cd - >/dev/null
 
+echo "== built the same twice: the two programs built again in another folder"
+reproducible=0
+scripts/check-reproducible.sh --against build/windows || reproducible=1
+
+echo "== the downloads: portable ZIP and installer, tried under Wine"
+(cd build/windows && rm -f Reelwright-*-windows-x64-* && cpack >/dev/null)
+stat -c '%n: %s bytes' build/windows/Reelwright-*-windows-x64-*
+downloads=0
+scripts/try-windows-install.sh build/windows || downloads=1
+
+echo "== signed with a certificate made here"
+signing=0
+keys="$scratch/signing"
+mkdir -p "$keys"
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$keys/key.pem" -out "$keys/certificate.pem" -days 2 \
+  -subj "/CN=Reelwright test signer" -addext extendedKeyUsage=codeSigning 2>/dev/null
+echo "a password of the test" >"$keys/password"
+openssl pkcs12 -export -inkey "$keys/key.pem" -in "$keys/certificate.pem" -out "$keys/signer.p12" \
+  -passout "file:$keys/password"
+cmake build/windows -DREELWRIGHT_SIGNING_PKCS12="$keys/signer.p12" -DREELWRIGHT_SIGNING_PASSWORD_FILE="$keys/password" >/dev/null
+cmake --build build/windows --target reelwright reelwright-cli >/dev/null
+(cd build/windows && cpack -G NSIS -B "$keys/packages" >/dev/null)
+for signed in "$bin/reelwright.exe" "$bin/reelwright-cli.exe" "$keys"/packages/Reelwright-*-setup.exe; do
+  if osslsigncode verify -CAfile "$keys/certificate.pem" -in "$signed" >"$keys/verify.log" 2>&1; then
+    echo "signed and verified: $(basename "$signed")"
+  else
+    cat "$keys/verify.log"; echo "NOT SIGNED: $(basename "$signed")"; signing=1
+  fi
+done
+# Back to the unsigned build, which is what the tree builds without a certificate.
+cmake build/windows -DREELWRIGHT_SIGNING_PKCS12= -DREELWRIGHT_SIGNING_PASSWORD_FILE= >/dev/null
+cmake --build build/windows --target reelwright reelwright-cli >/dev/null
+if osslsigncode verify -in "$bin/reelwright.exe" >/dev/null 2>&1; then
+  echo "STILL SIGNED without a certificate: reelwright.exe"; signing=1
+fi
+
 echo "== reelwright.exe under Wine on a virtual display"
 gui=0
 scripts/try-windows-gui.sh "$scratch/gui-trial" || gui=1
@@ -116,6 +155,9 @@ echo "== the Windows build under Wine"
 echo "reelwright-cli.exe and the Linux tool: $((compared - differences)) of $compared outputs the same"
 ((differences == 0)) || failed=$((failed + differences))
 if ((gui == 0)); then echo "reelwright.exe: the trial passed"; else echo "reelwright.exe: the trial FAILED"; fi
-failed=$((failed + gui))
+if ((reproducible == 0)); then echo "built twice: the same"; else echo "built twice: DIFFERENT"; fi
+if ((downloads == 0)); then echo "ZIP and installer: the trial passed"; else echo "ZIP and installer: the trial FAILED"; fi
+if ((signing == 0)); then echo "signing: verified"; else echo "signing: FAILED"; fi
+failed=$((failed + gui + reproducible + downloads + signing))
 echo "windows: $passed passed, $failed failed"
 ((failed == 0))

@@ -18,28 +18,7 @@ cmake --build --preset windows --target reelwright ui_win32_tests
 program=$(realpath build/windows/bin/reelwright.exe)
 window_suite=$(realpath build/windows/bin/ui_win32_tests.exe)
 
-wine=/usr/lib/wine/wine64
-scratch=$(mktemp -d)
-export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LC_ALL=C.UTF-8
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-finish() {
-  WINEPREFIX="$scratch/wine" /usr/lib/wine/wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap finish EXIT
-for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$scratch/display")"
-
-echo "== a Wine prefix in $WINEPREFIX"
-"$wine" wineboot --init >/dev/null 2>&1
-# Debian's Wine does not look for its own fonts where fonts-wine puts them. In the prefix's font folder
-# they give the dialogs "MS Sans Serif", as their templates ask and as on Windows, and the caption
-# buttons their Marlett glyphs; without them the dialogs are drawn in a wider font that wraps captions.
-cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+source scripts/wine-desktop.sh
 
 films="$scratch/films"
 mkdir -p "$films"
@@ -47,24 +26,12 @@ source scripts/film-bytes.sh
 evening_film
 windows_films=$("$wine" winepath -w "$films" 2>/dev/null | tr -d '\r')
 
-failed=0
-check() {  # check DESCRIPTION COMMAND...: runs the command, says whether it held
-  if "${@:2}"; then echo "ok: $1"; else echo "FAILED: $1"; failed=1; fi
-}
 shot() { sleep "${2:-1.5}"; import -window root "$shots/$1.png"; echo "   screenshot $shots/$1.png"; }
-keys() { xdotool key --delay 150 "$@"; }
 setting() {  # the value of the setting in the registry, or nothing
   "$wine" reg query 'HKCU\Software\Quorbel Software\Reelwright\Settings' /v 'Extended Character Warning' 2>/dev/null |
     tr -d '\r' | awk '/REG_DWORD/ { print $NF }'
 }
-# start [ARGUMENT]: the program on Wine's own desktop, which draws the window frames and the system menu.
-start() {
-  "$wine" explorer /desktop=Reelwright,900x700 "$program" "$@" >/dev/null 2>&1 &
-  for _ in $(seq 100); do xdotool search --name '^Reelwright$' >/dev/null 2>&1 && break; sleep 0.2; done
-  sleep 3
-}
-ended() { ! xdotool search --name '^Reelwright$' >/dev/null 2>&1; }
-wait_for_end() { for _ in $(seq 50); do ended && return 0; sleep 0.2; done; return 1; }
+start() { start_program "$program" "$@"; }
 
 echo "== the window suite: dialogs, message maps, data exchange and reflection on the system's windows"
 check "ui_win32_tests.exe passes" timeout 300 "$wine" "$window_suite" --gtest_brief=1

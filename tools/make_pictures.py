@@ -5,6 +5,12 @@
   hand.cur        the link cursor: one 32x32 monochrome pointing hand, hot spot (13, 6)
   logo.bmp        the About box's logo: 108x108, 8 bits per pixel, 256-entry colour table, 72 dpi
 
+the icon Windows shows for both programs (Explorer, the taskbar, title bars at any display scale), in
+res/windows/, where the toolchain's resource compiler finds it before the one above:
+
+  reelwright.ico  the same picture as the desktop's icons below at 16, 20, 24, 32, 40, 48, 64 and 256
+                  pixels, 32 bits with alpha (and AND masks for old readers), the 256 stored as PNG
+
 and the program's icon for the desktop's icon theme, in desktop/icons/:
 
   NxN.png         the same picture drawn at N = 16, 24, 32, 48, 64, 128 and 256 pixels, full colour with
@@ -21,6 +27,8 @@ PROJECT_DIR = pathlib.Path(__file__).resolve().parent.parent
 RES_DIR = PROJECT_DIR / "res"
 DESKTOP_ICON_DIR = PROJECT_DIR / "desktop" / "icons"
 DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+WINDOWS_ICON_DIR = RES_DIR / "windows"
+WINDOWS_ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
 
 # ---------------------------------------------------------------------------------------------------------
 # The picture: a film reel with a strip of film running off it, in coordinates where the picture is 1 x 1.
@@ -424,6 +432,24 @@ def png_rgba(rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
+def windows_icon_image(rows):
+    """A 32-bit DIB of (r, g, b, a) rows as an icon holds it: BGRA bottom-up, then its AND mask."""
+    size = len(rows)
+    xor = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for r, g, b, a in row)
+    and_mask = _rows(1, size, [1 if pixel[3] == 0 else 0 for row in rows for pixel in row])
+    info = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(xor) + len(and_mask), 0, 0, 0, 0)
+    return info + xor + and_mask
+
+
+def windows_program_icon(pictures):
+    # A directory entry's size byte is 0 for 256; Windows reads that size from a PNG, as it does since Vista.
+    images = []
+    for size in WINDOWS_ICON_SIZES:
+        data = png_rgba(pictures[size]) if size == 256 else windows_icon_image(pictures[size])
+        images.append((size % 256, 0, 1, 32, data))
+    return icon_directory(1, images)
+
+
 def logo():
     size = 108
     pixels = render_logo(size)
@@ -435,10 +461,15 @@ def main():
     for name, data in (("reelwright.ico", program_icon()), ("hand.cur", hand_cursor()), ("logo.bmp", logo())):
         (RES_DIR / name).write_bytes(data)
         print(f"wrote {RES_DIR / name} ({len(data)} bytes)")
+    pictures = {size: render_theme_icon(size) for size in sorted(set(DESKTOP_ICON_SIZES + WINDOWS_ICON_SIZES))}
+    path = WINDOWS_ICON_DIR / "reelwright.ico"
+    data = windows_program_icon(pictures)
+    path.write_bytes(data)
+    print(f"wrote {path} ({len(data)} bytes)")
     DESKTOP_ICON_DIR.mkdir(parents=True, exist_ok=True)
     for size in DESKTOP_ICON_SIZES:
         path = DESKTOP_ICON_DIR / f"{size}x{size}.png"
-        data = png_rgba(render_theme_icon(size))
+        data = png_rgba(pictures[size])
         path.write_bytes(data)
         print(f"wrote {path} ({len(data)} bytes)")
 

@@ -55,6 +55,31 @@ TEST(CFileOutputDeathTest, AProcessKilledWhileWritingLeavesThePreviousFileAndNot
     fs::remove_all(folder);
 }
 
+// Wine does not hold names to MAX_PATH: this shows that the long form goes through the whole chain (the
+// temporary output beside its name, the move into place, the open to read), not that Windows refuses the
+// name without it; FileNamesWin32Tests checks which names get the form. (The C++ library of mingw-w64
+// cannot list such a folder, in either form, so what else is in it is not checked here.)
+TEST(CFileNames, AFileWhoseFullNameIsLongerThanMaxPathIsWrittenAndReadBack)
+{
+    ScratchFolder folder;
+    fs::path deep = folder.Path();
+    for (char c = 'a'; c < 'g'; ++c)
+        deep /= std::string(50, c);
+    fs::create_directories(deep);
+    const std::string name = (deep / "Evening.mac").string();
+    ASSERT_GT(name.size(), std::size_t(MAX_PATH));
+
+    CFile output;
+    output.OpenOrThrow(name.c_str(), kCreate);
+    output.Write("film", 4);
+    output.Close();
+    CFile input;
+    ASSERT_TRUE(input.Open(name.c_str(), kRead));
+    char read[8] = {};
+    EXPECT_EQ(input.Read(read, sizeof read), 4u);
+    EXPECT_EQ(std::string(read, 4), "film");
+}
+
 // Program text is UTF-8 where valid, else Windows-1252; the file system holds UTF-16.
 TEST(CFileNames, UnicodeAndWindows1252SpellingsReachTheSameFile)
 {

@@ -142,6 +142,8 @@ BOOL CDC::DrawIcon(int x, int y, HICON hIcon)
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
 {
     Attach(BeginPaint(m_hWnd, &m_ps));
+    if (m_hDC)
+        Gdi::BeginWindowPainting(m_hWnd, m_hDC);
 }
 
 CPaintDC::~CPaintDC()

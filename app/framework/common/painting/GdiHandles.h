@@ -14,6 +14,10 @@ namespace Gdi {
 bool IsDeviceContext(HDC hDC);
 std::optional<GdiKind> KindOf(HGDIOBJ object);  // nothing for no live object
 
+// A window's painting begins (CPaintDC): the implementation may scale what the program draws to the
+// window's display.
+void BeginWindowPainting(HWND hWnd, HDC hDC);
+
 // Temporary wrappers handed out by FromHandle go with their object, or all at once when the
 // implementation cannot tell when an object goes.
 void ForgetTemporaryObject(HGDIOBJ object);

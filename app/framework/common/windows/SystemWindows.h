@@ -8,6 +8,7 @@ LRESULT SendWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 BOOL PostWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // What the window's class does with a message no object handled.
 LRESULT DefaultWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-// A message that only this system sends (F1's WM_HELP on Windows), handled for the window; FALSE when the
+// Messages that only this system sends or handles apart (on Windows: F1's WM_HELP, the window menu from the
+// keyboard, a change of resolution, tips over cut text), handled for the window; FALSE when the
 // message is not one.
 BOOL OnSystemMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

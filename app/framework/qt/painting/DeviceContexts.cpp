@@ -79,6 +79,11 @@ bool IsDeviceContext(HDC hDC)
     return FindDC(hDC) != nullptr;
 }
 
+void BeginWindowPainting(HWND, HDC)
+{
+    // Qt scales a window for its display itself.
+}
+
 void RemoveDC(HDC hDC)
 {
     auto found = DCs().find(hDC);

@@ -6,6 +6,7 @@
 
 #include "app/framework/include/CWinApp.h"
 #include "app/framework/win32/accessibility/CaptionNames.h"
+#include "app/framework/win32/controls/CutTextTips.h"
 #include "app/framework/win32/dialogs/ModalDialogs.h"
 #include "app/framework/win32/windows/WindowObjects.h"
 
@@ -71,6 +72,7 @@ struct DialogAccess {
             return FALSE;
         const LRESULT focusDefault = ObjectWindowProc(hWnd, WM_INITDIALOG, wParam, lParam);
         NameControlsByCaptions(hWnd);
+        ShowCutTextInTips(hWnd);
         if (dialog->m_hWnd && TemplateAtOrigin(dialog->m_nIDHelp))
             CentreDialog(hWnd, GetWindow(hWnd, GW_OWNER));
         return INT_PTR(focusDefault);

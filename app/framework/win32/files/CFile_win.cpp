@@ -4,7 +4,7 @@
 #include "app/framework/common/files/SystemFile.h"
 
 #include "app/framework/include/CFile.h"
-#include "app/framework/win32/text/WideText.h"
+#include "app/framework/include/FileNames.h"
 
 #include <algorithm>
 #include <windows.h>
@@ -61,7 +61,7 @@ int OpenExisting(const std::string& path, UINT flags, int& error)
 {
     // Share mode 0: while this handle is open nobody else may open the file, and an open that finds it
     // open elsewhere fails with a sharing violation. The handle is not inherited by started programs.
-    const HANDLE file = CreateFileW(WideFromProgramText(path).c_str(), AccessRights(flags), 0, nullptr,
+    const HANDLE file = CreateFileW(FileSystemPath(path).c_str(), AccessRights(flags), 0, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         error = LastError();

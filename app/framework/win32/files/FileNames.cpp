@@ -1,5 +1,6 @@
 #include "app/framework/include/FileNames.h"
 
+#include "app/framework/win32/files/LongFileNames.h"
 #include "app/framework/win32/text/WideText.h"
 
 #include <windows.h>
@@ -9,13 +10,13 @@ const std::string_view FileNameSeparators = "\\/:";
 std::filesystem::path FileSystemPath(std::string_view name)
 {
     // Not the standard library's own narrow conversion: it reads bytes in the system's code page, not by
-    // the program's text rule.
-    return WideFromProgramText(name);
+    // the program's text rule. A name too long for the classic calls gets the form that goes past them.
+    return SystemFileName(WideFromProgramText(name));
 }
 
 std::string ProgramFileName(const std::filesystem::path& path)
 {
-    return ProgramTextFromWide(path.native());
+    return ProgramTextFromWide(WithoutLongPathForm(path.native()));
 }
 
 std::string FullFileName(std::string_view name)

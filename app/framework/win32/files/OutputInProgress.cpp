@@ -4,6 +4,8 @@
 #include "app/framework/include/FileNames.h"
 #include "app/framework/win32/text/WideText.h"
 
+#include "app/framework/win32/files/LongFileNames.h"
+
 #include <cstddef>
 #include <cstring>
 #include <random>
@@ -61,7 +63,9 @@ int OutputInProgress::Begin(const std::string& path, bool replace, bool readWrit
 {
     Discard();
     State& s = *m_state;
-    s.path = WideFromProgramText(FullFileName(path));
+    // The temporary name is longer than the output's, so each gets the long form on its own when it needs it.
+    const std::wstring fullPath = WideFromProgramText(FullFileName(path));
+    s.path = LongPathForm(fullPath);
     s.replace = replace;
     const auto fail = [&](DWORD failure) {
         Discard();
@@ -74,7 +78,7 @@ int OutputInProgress::Begin(const std::string& path, bool replace, bool readWrit
     // writes the new file. Not inherited by started programs.
     const DWORD access = readWrite ? GENERIC_READ | GENERIC_WRITE : GENERIC_WRITE;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        s.file = CreateFileW(TemporaryName(s.path).c_str(), access | DELETE, FILE_SHARE_DELETE, nullptr,
+        s.file = CreateFileW(LongPathForm(TemporaryName(fullPath)).c_str(), access | DELETE, FILE_SHARE_DELETE, nullptr,
                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (s.file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
             break;

@@ -1,6 +1,8 @@
 // The drawing services are the system's own; it says what a handle is.
 #include "app/framework/common/painting/GdiHandles.h"
 
+#include "app/framework/win32/painting/DisplayScale.h"
+
 bool Gdi::IsDeviceContext(HDC hDC)
 {
     switch (GetObjectType(hDC)) {
@@ -21,4 +23,9 @@ std::optional<GdiKind> Gdi::KindOf(HGDIOBJ object)
     case OBJ_PAL: return GdiKind::Palette;
     default: return std::nullopt;
     }
+}
+
+void Gdi::BeginWindowPainting(HWND hWnd, HDC hDC)
+{
+    ScaleWindowPainting(hWnd, hDC);
 }

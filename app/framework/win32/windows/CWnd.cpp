@@ -6,6 +6,7 @@
 #include "app/framework/common/painting/GdiHandles.h"
 #include "app/framework/include/CDC.h"
 #include "app/framework/include/CMenu.h"
+#include "app/framework/win32/painting/DisplayScale.h"
 #include "app/framework/win32/text/WideText.h"
 #include "app/framework/win32/windows/WindowObjects.h"
 
@@ -148,7 +149,10 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
 
 CDC* CWnd::GetDC()
 {
-    return CDC::FromHandle(::GetDC(m_hWnd));
+    const HDC hDC = ::GetDC(m_hWnd);
+    if (hDC)
+        UseSystemFontOfWindow(m_hWnd, hDC);
+    return CDC::FromHandle(hDC);
 }
 
 int CWnd::ReleaseDC(CDC* pDC)

@@ -1,7 +1,23 @@
 #include "app/framework/include/CWinApp.h"
+
+#include <set>
+
 #include "app/framework/common/windows/SystemWindows.h"
+#include "app/framework/common/windows/TopLevelWindows.h"
 #include "app/framework/common/windows/WindowAccess.h"
+#include "app/framework/win32/controls/CutTextTips.h"
 #include "app/framework/win32/windows/WindowObjects.h"
+
+namespace {
+
+// Windows whose menu loop was asked for help: the Help command comes when the loop has ended.
+std::set<HWND>& HelpAfterMenu()
+{
+    static std::set<HWND> windows;
+    return windows;
+}
+
+}  // namespace
 
 LRESULT SendWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -18,11 +34,49 @@ LRESULT DefaultWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
     return SystemWindowProc(hWnd, message, wParam, lParam);
 }
 
-BOOL OnSystemMessage(CWnd& wnd, UINT message, WPARAM, LPARAM, LRESULT* pResult)
+BOOL OnSystemMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message != WM_HELP)
-        return FALSE;
-    // F1: the Help command, which the application handles.
-    *pResult = TRUE;
-    return WindowAccess::Command(wnd, MAKEWPARAM(WORD(ID_HELP), 0), 0);
+    const HWND hWnd = wnd.m_hWnd;
+    if (message == WM_HELP) {
+        // F1: the Help command, which the application handles. From a menu's loop (Alt, F10 or an open
+        // window menu) it comes while the loop has only peeked at the F1: a box opened now would run inside
+        // the loop, take that F1 again and ask its owner for help a second time, and the loop would keep the
+        // window once the boxes were gone. So the menu is closed, and the command is posted once its loop has
+        // ended (WM_EXITMENULOOP).
+        *pResult = TRUE;
+        const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
+        if (info && info->iContextType == HELPINFO_MENUITEM) {
+            HelpAfterMenu().insert(hWnd);
+            EndMenu();
+            return TRUE;
+        }
+        return WindowAccess::Command(wnd, MAKEWPARAM(WORD(ID_HELP), 0), 0);
+    }
+    if (message == WM_EXITMENULOOP && HelpAfterMenu().erase(hWnd))
+        PostMessageW(hWnd, WM_COMMAND, MAKEWPARAM(WORD(ID_HELP), 0), 0);
+    // From the keyboard the message has no point: -1, -1.
+    if (message == WM_CONTEXTMENU && short(LOWORD(lParam)) == -1 && short(HIWORD(lParam)) == -1 &&
+        IsTopLevelWindow(hWnd)) {
+        // Shift+F10 or the Menu key on a control without a menu of its own (a button, the check box): the
+        // window menu, as Alt+Space opens it.
+        SendMessageW(hWnd, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        *pResult = 0;
+        return TRUE;
+    }
+    if (message == WM_DPICHANGED && IsTopLevelWindow(hWnd)) {
+        // Moved to a display of another resolution: the dialog manager lays the dialog out anew (per-monitor
+        // awareness, version 2), the window takes the place the system suggests, and what the program draws
+        // is drawn again at the new scale.
+        const RECT suggested = *reinterpret_cast<const RECT*>(lParam);
+        *pResult = SystemWindowProc(hWnd, message, wParam, lParam);
+        ::SetWindowPos(hWnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                       suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return TRUE;
+    }
+    if (message == WM_NOTIFY && AnswerCutTextTip(lParam)) {
+        *pResult = 0;
+        return TRUE;
+    }
+    return FALSE;
 }
