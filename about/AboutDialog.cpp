@@ -14,7 +14,7 @@ constexpr SIZE kLogoCopyExtent{180, 180};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAboutDialog, CDialog)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CAboutDialog::CAboutDialog() : CDialog(IDD_ABOUT) {}
@@ -56,8 +56,7 @@ void CAboutDialog::OnPaint()
         paintDC.RealizePalette();
     }
 
-    paintDC.BitBlt(kLogoPosition.x, kLogoPosition.y, kLogoCopyExtent.cx, kLogoCopyExtent.cy, &memoryDC, 0, 0,
-                   SRCCOPY);
+    paintDC.BitBlt(kLogoPosition.x, kLogoPosition.y, kLogoCopyExtent.cx, kLogoCopyExtent.cy, &memoryDC, 0, 0, SRCCOPY);
 
     if (keptBitmap)
         memoryDC.SelectObject(keptBitmap);

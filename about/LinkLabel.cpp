@@ -11,9 +11,9 @@ constexpr UINT_PTR kAddressTool = 1;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CLinkLabel, CStatic)
-    ON_CONTROL_REFLECT(STN_CLICKED, OnLinkClicked)
-    ON_WM_CTLCOLOR_REFLECT()
-    ON_WM_SETCURSOR()
+ON_CONTROL_REFLECT(STN_CLICKED, OnLinkClicked)
+ON_WM_CTLCOLOR_REFLECT()
+ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 CLinkLabel::CLinkLabel()

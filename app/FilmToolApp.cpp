@@ -7,7 +7,7 @@
 #include "app/ProgramInstallation.h"
 
 BEGIN_MESSAGE_MAP(CFilmToolApp, CWinApp)
-    ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+ON_COMMAND(ID_HELP, CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -26,14 +26,9 @@ BOOL CFilmToolApp::InitApplication()
     m_nExitStatus = 0;
     ParseCommandLine(m_commandLine);
     switch (m_commandLine.m_request) {
-    case CProgramCommandLine::Request::Run:
-        return TRUE;
-    case CProgramCommandLine::Request::Help:
-        std::cout << ProgramUsageText << std::flush;
-        return FALSE;
-    case CProgramCommandLine::Request::Version:
-        std::cout << ProgramVersionText << std::flush;
-        return FALSE;
+    case CProgramCommandLine::Request::Run: return TRUE;
+    case CProgramCommandLine::Request::Help: std::cout << ProgramUsageText << std::flush; return FALSE;
+    case CProgramCommandLine::Request::Version: std::cout << ProgramVersionText << std::flush; return FALSE;
     case CProgramCommandLine::Request::UsageError:
         std::cerr << "reelwright: " << m_commandLine.m_strError.str() << "\n"
                   << "Try 'reelwright --help' for more information.\n";

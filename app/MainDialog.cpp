@@ -58,16 +58,16 @@ void CMainDialog::DoDataExchange(CDataExchange* pDX)
 }
 
 BEGIN_MESSAGE_MAP(CMainDialog, CDialog)
-    ON_WM_SYSCOMMAND()
-    ON_WM_PAINT()
-    ON_WM_QUERYDRAGICON()
-    ON_BN_CLICKED(IDC_OPEN, OnOpen)
-    ON_WM_CLOSE()
-    ON_BN_CLICKED(IDC_CONVERT, OnConvert)
-    ON_EN_CHANGE(IDC_OUTPUT, OnOutputOrWarningChanged)
-    ON_BN_CLICKED(IDC_CHAR_WARNING, OnOutputOrWarningChanged)
-    ON_WM_DROPFILES()
-    ON_MESSAGE(WM_OPEN_FILM_AT_START, OnOpenFilmAtStart)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_BN_CLICKED(IDC_OPEN, OnOpen)
+ON_WM_CLOSE()
+ON_BN_CLICKED(IDC_CONVERT, OnConvert)
+ON_EN_CHANGE(IDC_OUTPUT, OnOutputOrWarningChanged)
+ON_BN_CLICKED(IDC_CHAR_WARNING, OnOutputOrWarningChanged)
+ON_WM_DROPFILES()
+ON_MESSAGE(WM_OPEN_FILM_AT_START, OnOpenFilmAtStart)
 END_MESSAGE_MAP()
 
 BOOL CMainDialog::OnInitDialog()
@@ -89,8 +89,8 @@ BOOL CMainDialog::OnInitDialog()
 
     ClearSummaryLabels();
     EnableConversion(FALSE);
-    m_bCharWarning = int(AfxGetApp()->GetProfileInt(CharacterWarningSection, CharacterWarningEntry,
-                                                     CharacterWarningDefault));
+    m_bCharWarning =
+        int(AfxGetApp()->GetProfileInt(CharacterWarningSection, CharacterWarningEntry, CharacterWarningDefault));
     UpdateData(FALSE);
 
     DragAcceptFiles(TRUE);

@@ -21,7 +21,7 @@ public:
     int m_bCharWarning;   // the Character Warning option
     HICON m_hIcon;
     CString m_strFilmAtStart;  // a film to open once the dialog is shown, if any
-    CToolTipCtrl m_inputTip;  // the open file's full path and the wrapper it arrives in, over the Input box
+    CToolTipCtrl m_inputTip;   // the open file's full path and the wrapper it arrives in, over the Input box
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -24,8 +24,9 @@ void PutMacBinaryHeader(std::string& bytes)
     Put(bytes, Type, "reco");
     Put(bytes, Creator, "myth");
     const auto dataLength = static_cast<std::uint32_t>(bytes.size() - HeaderLength);
-    Put(bytes, DataForkLength, std::string{static_cast<char>(dataLength >> 24), static_cast<char>(dataLength >> 16),
-                                            static_cast<char>(dataLength >> 8), static_cast<char>(dataLength)});
+    Put(bytes, DataForkLength,
+        std::string{static_cast<char>(dataLength >> 24), static_cast<char>(dataLength >> 16),
+                    static_cast<char>(dataLength >> 8), static_cast<char>(dataLength)});
     Put(bytes, WriterVersion, "\x81\x81");
     const std::uint16_t crc = film::Crc16Xmodem(bytes.data(), Crc);
     Put(bytes, Crc, std::string{static_cast<char>(crc >> 8), static_cast<char>(crc & 0xFF)});
@@ -36,8 +37,8 @@ std::string BenchFilm(film::FilmEnvelope envelope, int players, std::size_t film
 {
     using namespace film::FilmLayout;
     const std::uint64_t data = film::FilmDataOffset(envelope);
-    std::string bytes(data + std::max<std::size_t>(filmDataLength, FirstPlayerRecordOffset + players * PlayerRecordLength),
-                      '\0');
+    std::string bytes(
+        data + std::max<std::size_t>(filmDataLength, FirstPlayerRecordOffset + players * PlayerRecordLength), '\0');
     if (envelope == film::FilmEnvelope::MacBinary)
         Put(bytes, MacBinaryNameOffset, "Bench film.mac");
     Put(bytes, data + FilmNameOffset, "Bench film");
@@ -50,7 +51,8 @@ std::string BenchFilm(film::FilmEnvelope envelope, int players, std::size_t film
     Put(bytes, data + DifficultyOffset, "\x03");
     Put(bytes, data + PlayerCountOffset, std::string(1, static_cast<char>(players)));
     for (int player = 0; player < players; ++player)
-        Put(bytes, data + FirstPlayerRecordOffset + player * PlayerRecordLength, "Player " + std::to_string(player + 1));
+        Put(bytes, data + FirstPlayerRecordOffset + player * PlayerRecordLength,
+            "Player " + std::to_string(player + 1));
     if (envelope == film::FilmEnvelope::MacBinary)
         PutMacBinaryHeader(bytes);
     return bytes;

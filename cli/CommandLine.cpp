@@ -34,7 +34,10 @@ const char* const UsageText =
     "Exit status: 0 done, 1 a conversion was refused, 2 a usage or file error.\n";
 
 namespace {
-bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+bool IsOption(const std::string& argument)
+{
+    return argument.size() > 1 && argument[0] == '-';
+}
 
 // The arguments after the command, split into options (handled by the callback, which returns an
 // error text or nothing) and files.
@@ -81,25 +84,24 @@ CommandLine ParseInfo(const std::vector<std::string>& arguments)
 CommandLine ParseConvert(const std::vector<std::string>& arguments)
 {
     ConvertRequest request;
-    auto error = SplitArguments(arguments, request.files,
-                                [&](const std::string& option, std::size_t& i) -> std::optional<std::string> {
-                                    for (auto [name, flag] : {std::pair{"--force", &request.force},
-                                                              std::pair{"--data-fork", &request.dataFork},
-                                                              std::pair{"--ignore-crc", &request.ignoreCrc}}) {
-                                        if (option == name) {
-                                            *flag = true;
-                                            return std::nullopt;
-                                        }
-                                    }
-                                    if (option != "-o" && option != "--output")
-                                        return UnknownOption("convert", option);
-                                    if (request.output)
-                                        return "only one " + option + " may be given";
-                                    if (i + 1 == arguments.size())
-                                        return option + " needs an OUTPUT file";
-                                    request.output = arguments[++i];
-                                    return std::nullopt;
-                                });
+    auto error = SplitArguments(
+        arguments, request.files, [&](const std::string& option, std::size_t& i) -> std::optional<std::string> {
+            for (auto [name, flag] : {std::pair{"--force", &request.force}, std::pair{"--data-fork", &request.dataFork},
+                                      std::pair{"--ignore-crc", &request.ignoreCrc}}) {
+                if (option == name) {
+                    *flag = true;
+                    return std::nullopt;
+                }
+            }
+            if (option != "-o" && option != "--output")
+                return UnknownOption("convert", option);
+            if (request.output)
+                return "only one " + option + " may be given";
+            if (i + 1 == arguments.size())
+                return option + " needs an OUTPUT file";
+            request.output = arguments[++i];
+            return std::nullopt;
+        });
     if (error)
         return *error;
     if (request.files.empty())

@@ -40,7 +40,10 @@ std::string OnOneLine(const std::string& message)
     return line;
 }
 
-Outcome Refused(const std::string& message) { return {ExitRefused, message, {}}; }
+Outcome Refused(const std::string& message)
+{
+    return {ExitRefused, message, {}};
+}
 
 bool IsSameFile(const std::string& a, const std::string& b)
 {
@@ -51,8 +54,9 @@ bool IsSameFile(const std::string& a, const std::string& b)
 // A refusal of the wrapper, with what the user can do about a CRC that does not match.
 Outcome Refused(const film::DataForkResult& result)
 {
-    return Refused(result.Reason
-                   + (result.Refusal == film::DataForkRefusal::CrcMismatch ? " Use --ignore-crc to convert it anyway." : ""));
+    return Refused(result.Reason + (result.Refusal == film::DataForkRefusal::CrcMismatch
+                                        ? " Use --ignore-crc to convert it anyway."
+                                        : ""));
 }
 
 Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, const ConvertRequest& request)
@@ -68,8 +72,9 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
     const film::WrapperDescription wrapper = film::ReadWrapper(input, input.Length());
     // A BinHex or AppleSingle film has only its data fork to give, and an AppleDouble file none; a MacBinary
     // file keeps the dialog's rule (bytes 128 to the end) unless the data fork alone is asked for.
-    const bool dataFork = request.dataFork || wrapper.Kind == film::WrapperKind::BinHex
-                       || wrapper.Kind == film::WrapperKind::AppleSingle || wrapper.Kind == film::WrapperKind::AppleDouble;
+    const bool dataFork = request.dataFork || wrapper.Kind == film::WrapperKind::BinHex ||
+                          wrapper.Kind == film::WrapperKind::AppleSingle ||
+                          wrapper.Kind == film::WrapperKind::AppleDouble;
     const std::string inputName = SplitPath(inputPath).name;
     film::FilmEnvelope envelope = film::FilmEnvelope::Bare;
     if (dataFork) {
@@ -88,7 +93,8 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
 
     CFile outputFile;
     using Existing = ConversionOutputOnFile::ExistingFile;
-    ConversionOutputOnFile outputOnFile(outputFile, request.force ? Existing::Replace : Existing::Refuse, output.folder);
+    ConversionOutputOnFile outputOnFile(outputFile, request.force ? Existing::Replace : Existing::Refuse,
+                                        output.folder);
     ConversionResult result;
     try {
         if (dataFork) {

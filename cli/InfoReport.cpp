@@ -36,11 +36,15 @@ constexpr std::array<TextField, 9> TextFields{{
     {SummaryText::PlayerNames, "Player Names:", "player_names"},
 }};
 
-constexpr std::size_t CaptionWidth = 15;  // "MacBinary Name:", the longest; captions stand right-aligned as in the dialog
+constexpr std::size_t CaptionWidth =
+    15;  // "MacBinary Name:", the longest; captions stand right-aligned as in the dialog
 
 const char* const MaskedNamesNote = "Extended characters in the player names are shown as dashes.\n";
 
-std::string TextOf(const FilmSummary& summary, SummaryText which) { return summary.Text(which).value_or(""); }
+std::string TextOf(const FilmSummary& summary, SummaryText which)
+{
+    return summary.Text(which).value_or("");
+}
 
 void AddLine(std::string& lines, std::string_view caption, std::string_view value)
 {
@@ -74,8 +78,9 @@ void AddWrapperLines(std::string& lines, const std::string& path, const WrapperD
         AddLine(lines, "Type/Creator:", typeAndCreator);
     }
     if (wrapper.Created || wrapper.Modified)
-        AddLine(lines, "Dates:", "created " + wrapper.Created.value_or("unknown") + ", modified "
-                                     + wrapper.Modified.value_or("unknown"));
+        AddLine(lines, "Dates:",
+                "created " + wrapper.Created.value_or("unknown") + ", modified " +
+                    wrapper.Modified.value_or("unknown"));
     if (const auto warning = BytesAfterFilmWarning(wrapper))
         lines += *warning + "\n";
 }
@@ -157,13 +162,16 @@ JsonObject WrapperObject(const std::string& path, const WrapperDescription& wrap
     if (!wrapper.Entries.empty()) {
         std::vector<JsonObject> entries;
         for (const film::WrapperEntry& entry : wrapper.Entries)
-            entries.push_back(JsonObject().Number("id", entry.Id).Number("offset", entry.Offset).Number("length", entry.Length));
+            entries.push_back(
+                JsonObject().Number("id", entry.Id).Number("offset", entry.Offset).Number("length", entry.Length));
         object.Objects("entries", entries);
     }
     if (wrapper.Problem)
-        object.Text("problem", film::WrapperFaultKey(wrapper.Problem->Fault)).Text("problem_text", AnsiToUtf8(wrapper.Problem->Text));
+        object.Text("problem", film::WrapperFaultKey(wrapper.Problem->Fault))
+            .Text("problem_text", AnsiToUtf8(wrapper.Problem->Text));
     if (const auto warning = BytesAfterFilmWarning(wrapper))
-        object.Number("bytes_after_data_fork", static_cast<std::int64_t>(wrapper.BytesAfterDataFork())).Text("warning", *warning);
+        object.Number("bytes_after_data_fork", static_cast<std::int64_t>(wrapper.BytesAfterDataFork()))
+            .Text("warning", *warning);
     return object;
 }
 }  // namespace

@@ -17,7 +17,8 @@ void ReadAheadFilmInput::FillBlockAt(std::uint64_t position)
         return;
     }
     const std::size_t wanted =
-        m_fileLength ? static_cast<std::size_t>(std::min<std::uint64_t>(m_block.size(), *m_fileLength - position)) : m_block.size();
+        m_fileLength ? static_cast<std::size_t>(std::min<std::uint64_t>(m_block.size(), *m_fileLength - position))
+                     : m_block.size();
     if (position != m_inputPosition) {
         m_input.SeekFromStart(position);
         m_inputPosition = position;
@@ -49,7 +50,10 @@ std::size_t ReadAheadFilmInput::Read(void* buffer, std::size_t count)
     return delivered;
 }
 
-void ReadAheadFilmInput::SeekFromStart(std::uint64_t position) { m_position = position; }
+void ReadAheadFilmInput::SeekFromStart(std::uint64_t position)
+{
+    m_position = position;
+}
 
 void ReadAheadFilmInput::SeekFromCurrent(std::int64_t offset)
 {

@@ -7,12 +7,15 @@
 namespace {
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
-bool IsControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+bool IsControlByte(unsigned char byte)
+{
+    return byte < 0x20 || byte == 0x7F;
+}
 // In UTF-8 the C1 controls U+0080 to U+009F are the two-byte sequences C2 80 to C2 9F.
 bool IsC1Control(std::string_view utf8, std::size_t at)
 {
-    return static_cast<unsigned char>(utf8[at]) == 0xC2 && at + 1 < utf8.size()
-        && static_cast<unsigned char>(utf8[at + 1]) >= 0x80 && static_cast<unsigned char>(utf8[at + 1]) <= 0x9F;
+    return static_cast<unsigned char>(utf8[at]) == 0xC2 && at + 1 < utf8.size() &&
+           static_cast<unsigned char>(utf8[at + 1]) >= 0x80 && static_cast<unsigned char>(utf8[at + 1]) <= 0x9F;
 }
 }  // namespace
 

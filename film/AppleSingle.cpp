@@ -17,18 +17,18 @@ std::optional<WrapperProblem> CheckEntries(std::vector<WrapperEntry> entries, st
 {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (std::uint64_t{entries[i].Offset} + entries[i].Length > fileLength)
-            return WrapperProblem{WrapperFault::EntryPastEnd, "entry " + std::to_string(i + 1) + " (id "
-                                                                  + std::to_string(entries[i].Id)
-                                                                  + ") runs past the end of the file"};
+            return WrapperProblem{WrapperFault::EntryPastEnd, "entry " + std::to_string(i + 1) + " (id " +
+                                                                  std::to_string(entries[i].Id) +
+                                                                  ") runs past the end of the file"};
     }
     std::erase_if(entries, [](const WrapperEntry& entry) { return entry.Length == 0; });
     std::sort(entries.begin(), entries.end(),
               [](const WrapperEntry& a, const WrapperEntry& b) { return a.Offset < b.Offset; });
     for (std::size_t i = 1; i < entries.size(); ++i) {
         if (std::uint64_t{entries[i - 1].Offset} + entries[i - 1].Length > entries[i].Offset)
-            return WrapperProblem{WrapperFault::EntriesOverlap, "the entries of ids " + std::to_string(entries[i - 1].Id)
-                                                                    + " and " + std::to_string(entries[i].Id)
-                                                                    + " overlap"};
+            return WrapperProblem{WrapperFault::EntriesOverlap, "the entries of ids " +
+                                                                    std::to_string(entries[i - 1].Id) + " and " +
+                                                                    std::to_string(entries[i].Id) + " overlap"};
     }
     return std::nullopt;
 }
@@ -90,29 +90,31 @@ WrapperDescription DescribeAppleSingle(FilmInput& stream, std::string_view heade
 {
     WrapperDescription wrapper;
     wrapper.FileLength = fileLength;
-    wrapper.Kind = BigEndianAt(header, Magic, 4) == AppleDoubleMagic ? WrapperKind::AppleDouble : WrapperKind::AppleSingle;
+    wrapper.Kind =
+        BigEndianAt(header, Magic, 4) == AppleDoubleMagic ? WrapperKind::AppleDouble : WrapperKind::AppleSingle;
     if (header.size() < HeaderLength || fileLength < HeaderLength) {
         wrapper.Problem = WrapperProblem{WrapperFault::EntryTablePastEnd, "the file ends inside the header"};
         return wrapper;
     }
     const std::uint32_t version = BigEndianAt(header, Version, 4);
     if (version != Version1 && version != Version2) {
-        wrapper.Problem = WrapperProblem{WrapperFault::UnknownVersion, "version " + std::to_string(version >> 16)
-                                                                           + " is neither 1 nor 2"};
+        wrapper.Problem = WrapperProblem{WrapperFault::UnknownVersion,
+                                         "version " + std::to_string(version >> 16) + " is neither 1 nor 2"};
         return wrapper;
     }
     wrapper.Version = version == Version1 ? 1 : 2;
 
     const std::uint32_t count = BigEndianAt(header, EntryCount, 2);
     if (HeaderLength + std::uint64_t{count} * EntryLength > fileLength) {
-        wrapper.Problem = WrapperProblem{WrapperFault::EntryTablePastEnd,
-                                         "the table of " + std::to_string(count) + " entries runs past the end of the file"};
+        wrapper.Problem = WrapperProblem{WrapperFault::EntryTablePastEnd, "the table of " + std::to_string(count) +
+                                                                              " entries runs past the end of the file"};
         return wrapper;
     }
     const std::string table = ReadFieldAt(stream, HeaderLength, count * EntryLength);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t at = i * EntryLength;
-        wrapper.Entries.push_back({BigEndianAt(table, at, 4), BigEndianAt(table, at + 4, 4), BigEndianAt(table, at + 8, 4)});
+        wrapper.Entries.push_back(
+            {BigEndianAt(table, at, 4), BigEndianAt(table, at + 4, 4), BigEndianAt(table, at + 8, 4)});
     }
     if ((wrapper.Problem = CheckEntries(wrapper.Entries, fileLength)))
         return wrapper;

@@ -12,12 +12,12 @@ class FilmInput;
 
 // AppleSingle and AppleDouble (versions 1 and 2): a header, a table of entries, and the entries' bytes.
 namespace AppleSingleField {
-inline constexpr std::size_t Magic = 0;          // 4 bytes
-inline constexpr std::size_t Version = 4;        // 4 bytes: 0x00010000 or 0x00020000
-inline constexpr std::size_t Filler = 8;         // 16 bytes: version 1 names its home file system here
-inline constexpr std::size_t EntryCount = 24;    // 2 bytes
+inline constexpr std::size_t Magic = 0;        // 4 bytes
+inline constexpr std::size_t Version = 4;      // 4 bytes: 0x00010000 or 0x00020000
+inline constexpr std::size_t Filler = 8;       // 16 bytes: version 1 names its home file system here
+inline constexpr std::size_t EntryCount = 24;  // 2 bytes
 inline constexpr std::size_t HeaderLength = 26;
-inline constexpr std::size_t EntryLength = 12;   // id, offset, length: 4 bytes each
+inline constexpr std::size_t EntryLength = 12;  // id, offset, length: 4 bytes each
 inline constexpr std::uint32_t AppleSingleMagic = 0x00051600;
 inline constexpr std::uint32_t AppleDoubleMagic = 0x00051607;
 inline constexpr std::uint32_t Version1 = 0x00010000;

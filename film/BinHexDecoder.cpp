@@ -25,7 +25,10 @@ constexpr std::array<std::uint8_t, 256> MakeValues()
 }
 constexpr std::array<std::uint8_t, 256> SixBitValues = MakeValues();
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // The decoded header: the name's length byte, the name, then these fields after it.
 namespace BinHexField {
@@ -34,12 +37,12 @@ inline constexpr std::size_t Name = 1;
 inline constexpr std::size_t MaximumNameLength = 63;
 // Counted from the end of the name.
 inline constexpr std::size_t Version = 0;
-inline constexpr std::size_t Type = 1;          // 4 bytes
-inline constexpr std::size_t Creator = 5;       // 4 bytes
-inline constexpr std::size_t Flags = 9;         // 2 bytes
-inline constexpr std::size_t DataLength = 11;   // 4 bytes
+inline constexpr std::size_t Type = 1;             // 4 bytes
+inline constexpr std::size_t Creator = 5;          // 4 bytes
+inline constexpr std::size_t Flags = 9;            // 2 bytes
+inline constexpr std::size_t DataLength = 11;      // 4 bytes
 inline constexpr std::size_t ResourceLength = 15;  // 4 bytes
-inline constexpr std::size_t Crc = 19;          // 2 bytes, over everything before it
+inline constexpr std::size_t Crc = 19;             // 2 bytes, over everything before it
 inline constexpr std::size_t AfterName = 21;
 }  // namespace BinHexField
 
@@ -152,9 +155,7 @@ void BinHexDecoder::TakeEncodedByte(std::uint8_t byte)
 void BinHexDecoder::TakeByte(std::uint8_t byte)
 {
     switch (m_stage) {
-    case Stage::Header:
-        TakeHeaderByte(byte);
-        return;
+    case Stage::Header: TakeHeaderByte(byte); return;
     case Stage::DataFork:
     case Stage::ResourceFork:
         m_crc = Crc16Xmodem(&byte, 1, m_crc);
@@ -184,8 +185,7 @@ void BinHexDecoder::TakeByte(std::uint8_t byte)
                 m_wrapper.CrcOk = true;
         }
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

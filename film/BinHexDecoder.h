@@ -36,7 +36,17 @@ public:
     bool Finished() const { return m_stage == Stage::Done; }
 
 private:
-    enum class Stage { SeekingLine, RestOfLine, SeekingColon, Header, DataFork, DataCrc, ResourceFork, ResourceCrc, Done };
+    enum class Stage {
+        SeekingLine,
+        RestOfLine,
+        SeekingColon,
+        Header,
+        DataFork,
+        DataCrc,
+        ResourceFork,
+        ResourceCrc,
+        Done
+    };
 
     void TakeLineCharacter(char c);
     void TakeDataCharacter(char c);
@@ -51,20 +61,20 @@ private:
     ForkSink m_sink;
     WrapperDescription m_wrapper;
     Stage m_stage = Stage::SeekingLine;
-    std::string m_line;           // the current text line while seeking the BinHex line
+    std::string m_line;  // the current text line while seeking the BinHex line
     std::uint64_t m_lineNumber = 1;
-    std::uint32_t m_bits = 0;     // 6-bit groups not yet making a byte
+    std::uint32_t m_bits = 0;  // 6-bit groups not yet making a byte
     int m_bitCount = 0;
     std::optional<std::uint8_t> m_lastByte;  // for the run-length marker
     bool m_markerSeen = false;
-    std::string m_header;         // header bytes until it is complete
+    std::string m_header;  // header bytes until it is complete
     std::size_t m_headerLength = 0;
     std::uint64_t m_forkLeft = 0;
     std::uint16_t m_crc = 0;
     std::string m_crcBytes;
     std::uint64_t m_dataForkLength = 0;
     std::uint64_t m_resourceForkLength = 0;
-    std::string m_piece;          // data fork bytes not yet handed to the sink
+    std::string m_piece;  // data fork bytes not yet handed to the sink
 };
 
 }  // namespace film

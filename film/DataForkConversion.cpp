@@ -13,7 +13,10 @@
 namespace film {
 
 namespace {
-DataForkResult Refused(DataForkRefusal refusal, std::string reason) { return {refusal, std::move(reason)}; }
+DataForkResult Refused(DataForkRefusal refusal, std::string reason)
+{
+    return {refusal, std::move(reason)};
+}
 
 DataForkResult Damaged(const WrapperDescription& wrapper)
 {
@@ -42,8 +45,7 @@ std::optional<DataForkResult> DataForkRefusalFor(const WrapperDescription& wrapp
     case WrapperKind::AppleDouble:
         return Refused(DataForkRefusal::HoldsNoFilm,
                        "This file holds no film: it is " + WrapperSummary(wrapper, fileName) + ".");
-    default:
-        break;
+    default: break;
     }
     if (wrapper.Problem)
         return Damaged(wrapper);

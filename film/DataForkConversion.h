@@ -12,12 +12,12 @@ class ConversionInput;
 class ConversionOutput;
 
 enum class DataForkRefusal {
-    NameTooLong,   // the output name is longer than the game reads
-    NoWrapper,     // nothing recognised around the film
-    HoldsNoFilm,   // an AppleDouble file: Finder information and resource fork only
-    NoDataFork,    // an AppleSingle file without a data fork entry
-    Damaged,       // the wrapper's structure is at fault (WrapperProblem)
-    CrcMismatch,   // a check does not match; converted anyway only when told to ignore it
+    NameTooLong,  // the output name is longer than the game reads
+    NoWrapper,    // nothing recognised around the film
+    HoldsNoFilm,  // an AppleDouble file: Finder information and resource fork only
+    NoDataFork,   // an AppleSingle file without a data fork entry
+    Damaged,      // the wrapper's structure is at fault (WrapperProblem)
+    CrcMismatch,  // a check does not match; converted anyway only when told to ignore it
 };
 
 struct DataForkResult {

@@ -37,8 +37,7 @@ ConversionResult ConvertFilm(ConversionInput& input, FilmEnvelope envelope, cons
 std::string ConversionMessage(ConversionResult result, const std::string& outputName)
 {
     switch (result) {
-    case ConversionResult::Converted:
-        return "Conversion complete.\n\nFile written to " + outputName + ".";
+    case ConversionResult::Converted: return "Conversion complete.\n\nFile written to " + outputName + ".";
     case ConversionResult::NameTooLong:
         return "The Output file name must be 31 characters or less.\nMyth will not be able to read the file otherwise.";
     case ConversionResult::NotMacBinary:

@@ -25,13 +25,12 @@ const std::optional<std::string>& FilmSummary::Text(SummaryText which) const
     return const_cast<FilmSummary&>(*this).Text(which);
 }
 
-const char* const ExtendedCharacterWarning =
-    "The player names in this file contain extended characters.\n"
-    "Extended characters will be viewed as dashes.\n"
-    "\n"
-    "NOTE: This does not affect the final output of the film.\n"
-    "All extended characters will remain as they are in the original file.\n"
-    "\n"
-    "To disable this warning, uncheck Character Warning.";
+const char* const ExtendedCharacterWarning = "The player names in this file contain extended characters.\n"
+                                             "Extended characters will be viewed as dashes.\n"
+                                             "\n"
+                                             "NOTE: This does not affect the final output of the film.\n"
+                                             "All extended characters will remain as they are in the original file.\n"
+                                             "\n"
+                                             "To disable this warning, uncheck Character Warning.";
 
 }  // namespace film

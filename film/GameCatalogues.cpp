@@ -11,9 +11,10 @@ namespace {
 constexpr std::array<std::string_view, 5> DifficultyNames = {"Timid", "Simple", "Normal", "Heroic", "Legendary"};
 
 constexpr std::array<std::string_view, 12> NetgameTypeNames = {
-    "Body Count",  "Steal The Bacon",  "Last Man on the Hill", "Scavenger Hunt",
-    "Flag Rally",  "Capture the Flag", "Balls on Parade",      "Territories",
-    "Captures",    "King of the Hill", "Rugby",                "N/A",
+    "Body Count",       "Steal The Bacon", "Last Man on the Hill",
+    "Scavenger Hunt",   "Flag Rally",      "Capture the Flag",
+    "Balls on Parade",  "Territories",     "Captures",
+    "King of the Hill", "Rugby",           "N/A",
 };
 
 struct MapEntry {

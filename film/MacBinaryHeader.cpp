@@ -11,7 +11,10 @@ namespace film {
 namespace {
 using namespace MacBinaryField;
 
-std::uint64_t RoundUpToBlock(std::uint64_t length) { return (length + Block - 1) / Block * Block; }
+std::uint64_t RoundUpToBlock(std::uint64_t length)
+{
+    return (length + Block - 1) / Block * Block;
+}
 
 std::optional<WrapperProblem> BrokenRule(std::string_view header)
 {
@@ -32,8 +35,8 @@ WrapperDescription DescribeMacBinary(std::string_view header, std::uint64_t file
     WrapperDescription wrapper;
     wrapper.FileLength = fileLength;
     if (header.size() < HeaderLength || fileLength < HeaderLength) {
-        wrapper.Problem = WrapperProblem{WrapperFault::HeaderTruncated,
-                                         "the file ends inside the 128-byte MacBinary header"};
+        wrapper.Problem =
+            WrapperProblem{WrapperFault::HeaderTruncated, "the file ends inside the 128-byte MacBinary header"};
         return wrapper;
     }
     if (auto broken = BrokenRule(header)) {
@@ -58,7 +61,8 @@ WrapperDescription DescribeMacBinary(std::string_view header, std::uint64_t file
     wrapper.ResourceForkLength = BigEndianAt(header, ResourceForkLength, 4);
     wrapper.Created = DateFromMacEpoch(BigEndianAt(header, Created, 4));
     wrapper.Modified = DateFromMacEpoch(BigEndianAt(header, Modified, 4));
-    const std::uint16_t secondary = hasCrc ? static_cast<std::uint16_t>(BigEndianAt(header, SecondaryHeaderLength, 2)) : 0;
+    const std::uint16_t secondary =
+        hasCrc ? static_cast<std::uint16_t>(BigEndianAt(header, SecondaryHeaderLength, 2)) : 0;
     if (hasCrc)
         wrapper.SecondaryHeaderLength = secondary;
     wrapper.DataForkOffset = HeaderLength + RoundUpToBlock(secondary);
@@ -66,12 +70,12 @@ WrapperDescription DescribeMacBinary(std::string_view header, std::uint64_t file
     // The resource fork follows the data fork on the next boundary; either may be the last thing in the file,
     // unpadded.
     const std::uint64_t dataEnd = *wrapper.DataForkOffset + *wrapper.DataForkLength;
-    const std::uint64_t end = *wrapper.ResourceForkLength == 0 ? dataEnd
-                                                               : RoundUpToBlock(dataEnd) + *wrapper.ResourceForkLength;
+    const std::uint64_t end =
+        *wrapper.ResourceForkLength == 0 ? dataEnd : RoundUpToBlock(dataEnd) + *wrapper.ResourceForkLength;
     if (end > fileLength)
-        wrapper.Problem = WrapperProblem{
-            WrapperFault::ForksPastEnd, "the header's forks end at byte " + std::to_string(end) + ", the file at "
-                                            + std::to_string(fileLength)};
+        wrapper.Problem =
+            WrapperProblem{WrapperFault::ForksPastEnd, "the header's forks end at byte " + std::to_string(end) +
+                                                           ", the file at " + std::to_string(fileLength)};
     return wrapper;
 }
 

@@ -81,7 +81,8 @@ private:
                                             : "N/A");
 
         const std::int8_t playerCount = FieldSignedByte(ReadFilmField(PlayerCountOffset, 1));
-        const bool singlePlayer = static_cast<std::uint8_t>(ReadFilmField(GameKindOffset, 1)[0]) == SinglePlayerGameKind;
+        const bool singlePlayer =
+            static_cast<std::uint8_t>(ReadFilmField(GameKindOffset, 1)[0]) == SinglePlayerGameKind;
         Set(SummaryText::Players, std::to_string(playerCount));
 
         const auto optionFlags = static_cast<std::uint8_t>(ReadFilmField(OptionFlagsOffset, 1)[0]);

@@ -29,7 +29,8 @@ std::string WrapperKindText(const WrapperDescription& wrapper)
     const std::string version = wrapper.Version ? std::to_string(*wrapper.Version) : "";
     switch (wrapper.Kind) {
     case WrapperKind::None: return "none";
-    case WrapperKind::MacBinary: return std::string("MacBinary ") + (version == "1" ? "I" : version == "2" ? "II" : "III");
+    case WrapperKind::MacBinary:
+        return std::string("MacBinary ") + (version == "1" ? "I" : version == "2" ? "II" : "III");
     case WrapperKind::BinHex: return "BinHex 4.0";
     case WrapperKind::AppleSingle: return version.empty() ? "AppleSingle" : "AppleSingle " + version;
     case WrapperKind::AppleDouble: return version.empty() ? "AppleDouble" : "AppleDouble " + version;
@@ -73,7 +74,8 @@ std::string WrapperSummary(const WrapperDescription& wrapper, std::string_view f
     if (wrapper.CrcOk)
         line += *wrapper.CrcOk ? (binHex ? ", CRCs valid" : ", CRC valid")
                                : (binHex ? ", CRCs do not match" : ", CRC does not match");
-    line += wrapper.DataForkLength ? ", data fork " + std::to_string(*wrapper.DataForkLength) + " bytes" : ", no data fork";
+    line +=
+        wrapper.DataForkLength ? ", data fork " + std::to_string(*wrapper.DataForkLength) + " bytes" : ", no data fork";
     if (wrapper.ResourceForkLength.value_or(0) > 0)
         line += ", resource fork " + std::to_string(*wrapper.ResourceForkLength) + " bytes";
     return line;

@@ -16,18 +16,18 @@ enum class WrapperKind { None, MacBinary, BinHex, AppleSingle, AppleDouble };
 
 // Why a wrapper cannot be taken apart: each a name a program can test, with a text for people.
 enum class WrapperFault {
-    HeaderTruncated,        // the file ends inside the 128-byte MacBinary header
-    NotMacBinaryHeader,     // byte 0 is zero, but the header breaks a rule every MacBinary header keeps
-    ForksPastEnd,           // the header's fork lengths run past the end of the file
-    BinHexNoData,           // the BinHex line is there, the ':' that starts its data is not
-    BinHexBadCharacter,     // a character that BinHex never writes inside the data
-    BinHexBadRepeat,        // a run-length marker with no byte before it to repeat
-    BinHexBadNameLength,    // a file name of 0 or more than 63 bytes
-    BinHexTruncated,        // the text ends before the forks and their checks do
-    UnknownVersion,         // an AppleSingle or AppleDouble version other than 1 and 2
-    EntryTablePastEnd,      // the entry table runs past the end of the file
-    EntryPastEnd,           // an entry runs past the end of the file
-    EntriesOverlap,         // two entries share bytes
+    HeaderTruncated,      // the file ends inside the 128-byte MacBinary header
+    NotMacBinaryHeader,   // byte 0 is zero, but the header breaks a rule every MacBinary header keeps
+    ForksPastEnd,         // the header's fork lengths run past the end of the file
+    BinHexNoData,         // the BinHex line is there, the ':' that starts its data is not
+    BinHexBadCharacter,   // a character that BinHex never writes inside the data
+    BinHexBadRepeat,      // a run-length marker with no byte before it to repeat
+    BinHexBadNameLength,  // a file name of 0 or more than 63 bytes
+    BinHexTruncated,      // the text ends before the forks and their checks do
+    UnknownVersion,       // an AppleSingle or AppleDouble version other than 1 and 2
+    EntryTablePastEnd,    // the entry table runs past the end of the file
+    EntryPastEnd,         // an entry runs past the end of the file
+    EntriesOverlap,       // two entries share bytes
 };
 
 struct WrapperProblem {
@@ -46,8 +46,8 @@ struct WrapperEntry {
 // are 8-bit); a field the wrapper does not have, or that lies past a fault, has no value.
 struct WrapperDescription {
     WrapperKind Kind = WrapperKind::None;
-    std::optional<int> Version;     // MacBinary 1, 2 or 3; BinHex 4; AppleSingle and AppleDouble 1 or 2
-    std::optional<bool> CrcOk;      // MacBinary II and III: the header's; BinHex: all three
+    std::optional<int> Version;  // MacBinary 1, 2 or 3; BinHex 4; AppleSingle and AppleDouble 1 or 2
+    std::optional<bool> CrcOk;   // MacBinary II and III: the header's; BinHex: all three
     std::optional<std::string> Name;
     std::optional<std::string> Type;
     std::optional<std::string> Creator;
@@ -57,9 +57,9 @@ struct WrapperDescription {
     std::optional<std::uint64_t> DataForkLength;
     std::optional<std::uint64_t> ResourceForkLength;
     std::optional<std::uint16_t> SecondaryHeaderLength;  // MacBinary II and III
-    std::optional<std::string> Created;   // ISO 8601, UTC
+    std::optional<std::string> Created;                  // ISO 8601, UTC
     std::optional<std::string> Modified;
-    std::vector<WrapperEntry> Entries;    // AppleSingle and AppleDouble
+    std::vector<WrapperEntry> Entries;  // AppleSingle and AppleDouble
     std::optional<WrapperProblem> Problem;
     std::uint64_t FileLength = 0;
 

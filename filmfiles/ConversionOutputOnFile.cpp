@@ -9,7 +9,7 @@ ConversionOutputOnFile::ConversionOutputOnFile(CFile& file, ExistingFile existin
 
 void ConversionOutputOnFile::Create(const std::string& name)
 {
-    const UINT replacing = m_existing == ExistingFile::Refuse ? UINT {CFile::modeNoReplace} : 0;
+    const UINT replacing = m_existing == ExistingFile::Refuse ? UINT{CFile::modeNoReplace} : 0;
     m_file.OpenOrThrow((m_folder + name).c_str(),
                        CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::shareExclusive | replacing);
 }

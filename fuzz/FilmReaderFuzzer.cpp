@@ -21,9 +21,9 @@ using namespace film;
 
 namespace {
 
-constexpr SummaryText AllTexts[] = {SummaryText::Name,       SummaryText::MacBinaryName, SummaryText::Map,
-                                    SummaryText::NetgameType, SummaryText::Players,      SummaryText::Difficulty,
-                                    SummaryText::Teams,      SummaryText::Veterans,      SummaryText::PlayerNames};
+constexpr SummaryText AllTexts[] = {SummaryText::Name,        SummaryText::MacBinaryName, SummaryText::Map,
+                                    SummaryText::NetgameType, SummaryText::Players,       SummaryText::Difficulty,
+                                    SummaryText::Teams,       SummaryText::Veterans,      SummaryText::PlayerNames};
 
 // The sanitizers find memory faults; this finds wrong results, which libFuzzer reports as a crash.
 void Require(bool condition, const char* what)
@@ -65,7 +65,8 @@ void CheckWrapper(const std::string& bytes)
     if (wrapper.DataForkOffset && !wrapper.Problem)
         Require(*wrapper.DataForkOffset + *wrapper.DataForkLength <= bytes.size(), "a data fork past the end accepted");
     for (const WrapperEntry& entry : wrapper.Entries)
-        Require(wrapper.Problem || std::uint64_t{entry.Offset} + entry.Length <= bytes.size(), "an entry past the end accepted");
+        Require(wrapper.Problem || std::uint64_t{entry.Offset} + entry.Length <= bytes.size(),
+                "an entry past the end accepted");
     Require(wrapper.BytesAfterDataFork() <= bytes.size(), "more bytes after the data fork than in the file");
     WrapperSummary(wrapper, "._Game");
 

@@ -3,34 +3,34 @@
 // Resource identifiers shared by reelwright.rc and the program's code.
 
 // Dialogs, strings, icon, cursor and bitmap
-#define IDD_ABOUT           100
-#define IDS_ABOUTBOX        101
-#define IDD_MAIN            102
-#define IDR_MAINFRAME       128
-#define IDC_LINK_CURSOR     132
-#define IDB_LOGO            135
+#define IDD_ABOUT       100
+#define IDS_ABOUTBOX    101
+#define IDD_MAIN        102
+#define IDR_MAINFRAME   128
+#define IDC_LINK_CURSOR 132
+#define IDB_LOGO        135
 
 // Controls of the main dialog
-#define IDC_INPUT           1000
-#define IDC_OUTPUT          1001
-#define IDC_OPEN            1002
-#define IDC_CONVERT         1003
-#define IDC_NAME            1006
-#define IDC_PLAYERS         1007
-#define IDC_PLAYER_NAMES    1008
-#define IDC_DIFFICULTY      1009
-#define IDC_MAP             1010
-#define IDC_MACBINARY_NAME  1011
-#define IDC_NETGAME_TYPE    1012
-#define IDC_TEAMS           1013
-#define IDC_VETERANS        1014
-#define IDC_CHAR_WARNING    1015
+#define IDC_INPUT          1000
+#define IDC_OUTPUT         1001
+#define IDC_OPEN           1002
+#define IDC_CONVERT        1003
+#define IDC_NAME           1006
+#define IDC_PLAYERS        1007
+#define IDC_PLAYER_NAMES   1008
+#define IDC_DIFFICULTY     1009
+#define IDC_MAP            1010
+#define IDC_MACBINARY_NAME 1011
+#define IDC_NETGAME_TYPE   1012
+#define IDC_TEAMS          1013
+#define IDC_VETERANS       1014
+#define IDC_CHAR_WARNING   1015
 
 // Control of the About dialog; it shares its number with IDC_PLAYER_NAMES, which lives in another dialog
-#define IDC_WEB_LINK        1008
+#define IDC_WEB_LINK 1008
 
 // System-menu command that shows the About box
-#define IDM_ABOUTBOX        0x0010
+#define IDM_ABOUTBOX 0x0010
 
 // Controls that are never addressed
-#define IDC_STATIC          (-1)
+#define IDC_STATIC (-1)

@@ -101,7 +101,8 @@ int main(int argc, char* argv[])
 {
     const int opens = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / ("open-film-bench-" + std::to_string(getpid()));
+    const std::filesystem::path work =
+        std::filesystem::temp_directory_path() / ("open-film-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(work);
     setenv("XDG_CONFIG_HOME", (work / "config").c_str(), 1);
     QApplication application(argc, argv);

@@ -6,7 +6,7 @@ namespace film {
 
 void MemoryConversionOutput::FailAfter(Operation operation, std::size_t successfulCalls)
 {
-    FailingCalls& calls = operation == Operation::Create ? m_creates
+    FailingCalls& calls = operation == Operation::Create  ? m_creates
                           : operation == Operation::Write ? m_writes
                                                           : m_completions;
     calls.FailAfter(successfulCalls);

@@ -152,11 +152,12 @@ TEST_P(AboutBoxEnds, AsTheUserAsks)
     EXPECT_EQ(RunModal(about, GetParam().act), GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AboutBoxEnds, testing::Values(
-    EndCase{"OkButton", [](HWND dialog) { UiTest::ClickControl(dialog, IDOK); }, IDOK},
-    EndCase{"Enter", [](HWND dialog) { UiTest::PressKeys(dialog, "Return"); }, IDOK},
-    EndCase{"Escape", [](HWND dialog) { UiTest::PressKeys(dialog, "Escape"); }, IDCANCEL},
-    EndCase{"CloseBox", [](HWND dialog) { UiTest::PressCloseBox(dialog); }, IDCANCEL}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AboutBoxEnds,
+    testing::Values(EndCase{"OkButton", [](HWND dialog) { UiTest::ClickControl(dialog, IDOK); }, IDOK},
+                    EndCase{"Enter", [](HWND dialog) { UiTest::PressKeys(dialog, "Return"); }, IDOK},
+                    EndCase{"Escape", [](HWND dialog) { UiTest::PressKeys(dialog, "Escape"); }, IDCANCEL},
+                    EndCase{"CloseBox", [](HWND dialog) { UiTest::PressCloseBox(dialog); }, IDCANCEL}),
     CaseName());
 
 bool Inside(const CRect& rect, int x, int y)
@@ -195,8 +196,9 @@ TEST(AboutLogo, IsPaintedPixelForPixelAtThirteenThirteenAndNothingBeyondIt)
             if (x < kLogoAt + kLogoSide && y < kLogoAt + kLogoSide) {
                 const QRgb expected = logo.pixel(x - kLogoAt, y - kLogoAt);
                 // The frame's border lies over the logo's edge, as a control over the dialog's painting.
-                const COLORREF shown = plain.At(x, y) == background ? RGB(qRed(expected), qGreen(expected), qBlue(expected))
-                                                                    : plain.At(x, y);
+                const COLORREF shown = plain.At(x, y) == background
+                                           ? RGB(qRed(expected), qGreen(expected), qBlue(expected))
+                                           : plain.At(x, y);
                 logoMismatches += painted.At(x, y) != shown;
             } else if (!Inside(plainLink, x, y) && !Inside(paintedLink, x, y)) {
                 beyondMismatches += painted.At(x, y) != plain.At(x, y);
@@ -233,9 +235,9 @@ TEST_P(AboutPaint, FreesAllItMakesAndRealisesTheLogosPaletteOnlyOnAPaletteDispla
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AboutPaint, testing::Values(
-    DisplayCase{"PaletteDisplay", true, {256}},
-    DisplayCase{"TrueColourDisplay", false, {}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, AboutPaint,
+                         testing::Values(DisplayCase{"PaletteDisplay", true, {256}},
+                                         DisplayCase{"TrueColourDisplay", false, {}}),
+                         CaseName());
 
 }  // namespace

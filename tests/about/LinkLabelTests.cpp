@@ -106,10 +106,10 @@ TEST_F(LinkLabelTest, AnAddressSetLaterChangesTheTargetAndTheTipButNotTheTextOrS
 }
 
 struct FitCase : NamedCase {
-    DWORD style;               // alignment bits
-    int widthMore, heightMore; // of the window than of its text, before
-    int leftShift, topShift;   // after
-    int widthOver, heightOver; // of the window than of its text, after
+    DWORD style;                // alignment bits
+    int widthMore, heightMore;  // of the window than of its text, before
+    int leftShift, topShift;    // after
+    int widthOver, heightOver;  // of the window than of its text, after
 };
 
 class FitToText : public LinkLabelTest, public testing::WithParamInterface<FitCase> {};
@@ -136,19 +136,20 @@ TEST_P(FitToText, SizesTheWindowToItsTextKeepingTheEdgeItsAlignmentNames)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FitToText, testing::Values(
-    FitCase{"CentredEvenWider", SS_CENTER, 10, 0, 5, 0, 0, 0},
-    FitCase{"CentredOddWiderEndsOneWider", SS_CENTER, 11, 0, 5, 0, 1, 0},
-    FitCase{"CentredOddNarrowerEndsOneNarrower", SS_CENTER, -11, 0, -5, 0, -1, 0},
-    FitCase{"CentredNarrowerGrowsBothWays", SS_CENTER, -10, 0, -5, 0, 0, 0},
-    FitCase{"AnyTypeWithBitZeroCountsAsCentred", SS_CENTER | SS_RIGHT, 10, 0, 5, 0, 0, 0},
-    FitCase{"LeftNarrowerGrowsRight", SS_LEFT, -20, 0, 0, 0, 0, 0},
-    FitCase{"LeftWiderKeepsLeftEdge", SS_LEFT, 20, 0, 0, 0, 0, 0},
-    FitCase{"RightNarrowerGrowsLeft", SS_RIGHT, -20, 0, -20, 0, 0, 0},
-    FitCase{"RightWiderKeepsRightEdge", SS_RIGHT, 20, 0, 20, 0, 0, 0},
-    FitCase{"TallerKeepsTopEdge", SS_CENTER, 0, 9, 0, 0, 0, 0},
-    FitCase{"CentredImageTallerOdd", SS_CENTER | SS_CENTERIMAGE, 0, 9, 0, 4, 0, 1},
-    FitCase{"CentredImageShorterGrowsBothWays", SS_LEFT | SS_CENTERIMAGE, 0, -6, 0, -3, 0, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitToText,
+    testing::Values(FitCase{"CentredEvenWider", SS_CENTER, 10, 0, 5, 0, 0, 0},
+                    FitCase{"CentredOddWiderEndsOneWider", SS_CENTER, 11, 0, 5, 0, 1, 0},
+                    FitCase{"CentredOddNarrowerEndsOneNarrower", SS_CENTER, -11, 0, -5, 0, -1, 0},
+                    FitCase{"CentredNarrowerGrowsBothWays", SS_CENTER, -10, 0, -5, 0, 0, 0},
+                    FitCase{"AnyTypeWithBitZeroCountsAsCentred", SS_CENTER | SS_RIGHT, 10, 0, 5, 0, 0, 0},
+                    FitCase{"LeftNarrowerGrowsRight", SS_LEFT, -20, 0, 0, 0, 0, 0},
+                    FitCase{"LeftWiderKeepsLeftEdge", SS_LEFT, 20, 0, 0, 0, 0, 0},
+                    FitCase{"RightNarrowerGrowsLeft", SS_RIGHT, -20, 0, -20, 0, 0, 0},
+                    FitCase{"RightWiderKeepsRightEdge", SS_RIGHT, 20, 0, 20, 0, 0, 0},
+                    FitCase{"TallerKeepsTopEdge", SS_CENTER, 0, 9, 0, 0, 0, 0},
+                    FitCase{"CentredImageTallerOdd", SS_CENTER | SS_CENTERIMAGE, 0, 9, 0, 4, 0, 1},
+                    FitCase{"CentredImageShorterGrowsBothWays", SS_LEFT | SS_CENTERIMAGE, 0, -6, 0, -3, 0, 0}),
     CaseName());
 
 TEST_F(LinkLabelTest, TheTextIsTheLinkColourUntilAClickSucceedsAndAgainAfterOneFails)
@@ -171,8 +172,9 @@ TEST_F(LinkLabelTest, TheTextIsTheLinkColourUntilAClickSucceedsAndAgainAfterOneF
         EXPECT_EQ(AskColors(dialog, control).textColor, kDefaultLinkColor);
         EXPECT_EQ(UiTest::BeepsSounded(), std::vector<UINT>{MB_ICONEXCLAMATION});
         ASSERT_EQ(UiTest::MessageBoxesShown().size(), 1u);
-        EXPECT_EQ(UiTest::MessageBoxesShown().front().text,
-                  "Unable to open hyperlink:\n\nThere is no application associated\nwith the given filename extension.");
+        EXPECT_EQ(
+            UiTest::MessageBoxesShown().front().text,
+            "Unable to open hyperlink:\n\nThere is no application associated\nwith the given filename extension.");
 
         m_programs.Add("xdg-open");
         UiTest::ClickControl(dialog, IDC_WEB_LINK);
@@ -231,10 +233,10 @@ TEST_P(LinkFont, AnUnderlinedCopyOfTheWindowsFontIsMadeOnceOnlyWhenUnderlined)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LinkFont, testing::Values(
-    FontCase{"Underlined", true, true, 1},
-    FontCase{"UnderlinedWithoutAFontOfItsOwn", true, false, 1},
-    FontCase{"NotUnderlined", false, true, 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, LinkFont,
+                         testing::Values(FontCase{"Underlined", true, true, 1},
+                                         FontCase{"UnderlinedWithoutAFontOfItsOwn", true, false, 1},
+                                         FontCase{"NotUnderlined", false, true, 0}),
+                         CaseName());
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(LinkOpener, AnAddressTheDesktopTakesGoesAsOneUnchangedArgumentAndNoBrowse
 struct GiveUpCase : NamedCase {
     const char* desktopEnd;  // how the stand-in xdg-open ends
     ClassesRootKeys keys;
-    int result;              // the desktop's failure, unchanged
+    int result;  // the desktop's failure, unchanged
 };
 
 class FallbackGivesUp : public LinkOpener, public testing::WithParamInterface<GiveUpCase> {};
@@ -63,14 +63,16 @@ TEST_P(FallbackGivesUp, ReturningTheDesktopsCode)
     EXPECT_TRUE(m_programs.Starts("browser").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FallbackGivesUp, testing::Values(
-    GiveUpCase{"NoHtmKey", "exit 3", {}, SE_ERR_NOASSOC},
-    GiveUpCase{"HtmKeyWithoutValue", "exit 3", {{".htm", std::nullopt}}, SE_ERR_NOASSOC},
-    GiveUpCase{"NoOpenCommand", "exit 3", {{".htm", kFileType}}, SE_ERR_NOASSOC},
-    GiveUpCase{"OpenCommandWithoutValue", "exit 3", BrowserCommand(std::nullopt), SE_ERR_NOASSOC},
-    GiveUpCase{"OpenCommandTooLongToRead", "exit 3", BrowserCommand(kOverlongCommand + " %1"), SE_ERR_NOASSOC},
-    GiveUpCase{"FileNotFound", "exit 2", {}, SE_ERR_FNF},
-    GiveUpCase{"ActionFailed", "exit 4", {}, SE_ERR_ASSOCINCOMPLETE}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FallbackGivesUp,
+    testing::Values(GiveUpCase{"NoHtmKey", "exit 3", {}, SE_ERR_NOASSOC},
+                    GiveUpCase{"HtmKeyWithoutValue", "exit 3", {{".htm", std::nullopt}}, SE_ERR_NOASSOC},
+                    GiveUpCase{"NoOpenCommand", "exit 3", {{".htm", kFileType}}, SE_ERR_NOASSOC},
+                    GiveUpCase{"OpenCommandWithoutValue", "exit 3", BrowserCommand(std::nullopt), SE_ERR_NOASSOC},
+                    GiveUpCase{"OpenCommandTooLongToRead", "exit 3", BrowserCommand(kOverlongCommand + " %1"),
+                               SE_ERR_NOASSOC},
+                    GiveUpCase{"FileNotFound", "exit 2", {}, SE_ERR_FNF},
+                    GiveUpCase{"ActionFailed", "exit 4", {}, SE_ERR_ASSOCINCOMPLETE}),
     CaseName());
 
 struct CommandCase : NamedCase {
@@ -99,17 +101,22 @@ std::string LongestCommand()
 }
 const std::string kLongAddress = "http://www.example.com/" + std::string(400, 'a');
 
-INSTANTIATE_TEST_SUITE_P(Cases, FallbackStartsTheBrowser, testing::Values(
-    CommandCase{"QuotedPlaceholderAndAllAfterItDropped", "browser -new \"%1\" -after", kAddress, {"-new", kAddress}},
-    CommandCase{"QuotedPlaceholderWinsOverAnEarlierBareOne", "browser -p=%1 \"%1\"", kAddress, {"-p=%1", kAddress}},
-    CommandCase{"BarePlaceholder", "browser -new %1 -after", kAddress, {"-new", kAddress}},
-    CommandCase{"BarePlaceholderWithinAWord", "browser -url=%1", kAddress, {"-url=", kAddress}},
-    CommandCase{"NoPlaceholderAddressAtTheEnd", "browser -new", kAddress, {"-new", kAddress}},
-    // Appended unquoted, as it stands: blanks split it, but nothing is expanded by a shell.
-    CommandCase{"AddressUnquoted", "browser \"%1\"", "http://x.example/a b;$(touch pwned)", {"http://x.example/a",
-                "b;$(touch", "pwned)"}},
-    CommandCase{"CommandLineLongerThanTheBuffer", LongestCommand(), kLongAddress,
-                {std::string(248, 'p'), kLongAddress}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FallbackStartsTheBrowser,
+    testing::Values(
+        CommandCase{
+            "QuotedPlaceholderAndAllAfterItDropped", "browser -new \"%1\" -after", kAddress, {"-new", kAddress}},
+        CommandCase{"QuotedPlaceholderWinsOverAnEarlierBareOne", "browser -p=%1 \"%1\"", kAddress, {"-p=%1", kAddress}},
+        CommandCase{"BarePlaceholder", "browser -new %1 -after", kAddress, {"-new", kAddress}},
+        CommandCase{"BarePlaceholderWithinAWord", "browser -url=%1", kAddress, {"-url=", kAddress}},
+        CommandCase{"NoPlaceholderAddressAtTheEnd", "browser -new", kAddress, {"-new", kAddress}},
+        // Appended unquoted, as it stands: blanks split it, but nothing is expanded by a shell.
+        CommandCase{"AddressUnquoted",
+                    "browser \"%1\"",
+                    "http://x.example/a b;$(touch pwned)",
+                    {"http://x.example/a", "b;$(touch", "pwned)"}},
+        CommandCase{
+            "CommandLineLongerThanTheBuffer", LongestCommand(), kLongAddress, {std::string(248, 'p'), kLongAddress}}),
     CaseName());
 
 TEST_F(LinkOpener, ABrowserThatCannotBeStartedReplacesTheDesktopsCode)
@@ -135,12 +142,13 @@ TEST_P(ReadKeyDefaultValue, GivesTheValueOrLeavesTheDestinationUntouched)
     EXPECT_EQ(std::string(buffer), GetParam().destination);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadKeyDefaultValue, testing::Values(
-    KeyReadCase{"Value", {{"Key", "browser %1"}}, ERROR_SUCCESS, "browser %1"},
-    KeyReadCase{"LongestValue", {{"Key", std::string(259, 'v')}}, ERROR_SUCCESS, std::string(259, 'v')},
-    KeyReadCase{"NoKey", {}, ERROR_FILE_NOT_FOUND, "Key"},
-    KeyReadCase{"NoValue", {{"Key", std::nullopt}}, ERROR_FILE_NOT_FOUND, "Key"},
-    KeyReadCase{"ValueTooLong", {{"Key", std::string(260, 'v')}}, ERROR_MORE_DATA, "Key"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadKeyDefaultValue,
+    testing::Values(KeyReadCase{"Value", {{"Key", "browser %1"}}, ERROR_SUCCESS, "browser %1"},
+                    KeyReadCase{"LongestValue", {{"Key", std::string(259, 'v')}}, ERROR_SUCCESS, std::string(259, 'v')},
+                    KeyReadCase{"NoKey", {}, ERROR_FILE_NOT_FOUND, "Key"},
+                    KeyReadCase{"NoValue", {{"Key", std::nullopt}}, ERROR_FILE_NOT_FOUND, "Key"},
+                    KeyReadCase{"ValueTooLong", {{"Key", std::string(260, 'v')}}, ERROR_MORE_DATA, "Key"}),
     CaseName());
 
 }  // namespace

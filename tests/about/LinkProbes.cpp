@@ -6,9 +6,8 @@ ColorAnswer AskColors(HWND dialog, HWND control)
 {
     CClientDC dc(CWnd::FromHandle(control));
     ColorAnswer answer{};
-    answer.brush = reinterpret_cast<HBRUSH>(SendMessageA(dialog, WM_CTLCOLORSTATIC,
-                                                         reinterpret_cast<WPARAM>(dc.GetSafeHdc()),
-                                                         reinterpret_cast<LPARAM>(control)));
+    answer.brush = reinterpret_cast<HBRUSH>(SendMessageA(
+        dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(control)));
     answer.textColor = dc.GetTextColor();
     answer.backgroundMode = dc.GetBkMode();
     dc.GetCurrentFont()->GetLogFont(&answer.font);

@@ -20,7 +20,8 @@ bool operator==(const PALETTEENTRY& a, const PALETTEENTRY& b)
 
 std::ostream& operator<<(std::ostream& out, const PALETTEENTRY& e)
 {
-    return out << '{' << int(e.peRed) << ' ' << int(e.peGreen) << ' ' << int(e.peBlue) << " flags " << int(e.peFlags) << '}';
+    return out << '{' << int(e.peRed) << ' ' << int(e.peGreen) << ' ' << int(e.peBlue) << " flags " << int(e.peFlags)
+               << '}';
 }
 
 namespace {
@@ -104,13 +105,12 @@ TEST_P(DibPalette, IsTheColourTableUpTo256ColoursAndHalftoneBeyond)
     EXPECT_EQ(EntriesOf(palette), c.halftone ? HalftoneEntries() : EntriesFor(table));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DibPalette, testing::Values(
-    DibCase{"EightBitsWithAColourCount", 8, 16, 16, false},
-    DibCase{"FourBits", 4, 0, 16, false},
-    DibCase{"OneBit", 1, 0, 2, false},
-    DibCase{"SixteenBits", 16, 0, 0, true},
-    DibCase{"TwentyFourBits", 24, 0, 0, true},
-    DibCase{"ThirtyTwoBits", 32, 0, 0, true}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, DibPalette,
+                         testing::Values(DibCase{"EightBitsWithAColourCount", 8, 16, 16, false},
+                                         DibCase{"FourBits", 4, 0, 16, false}, DibCase{"OneBit", 1, 0, 2, false},
+                                         DibCase{"SixteenBits", 16, 0, 0, true},
+                                         DibCase{"TwentyFourBits", 24, 0, 0, true},
+                                         DibCase{"ThirtyTwoBits", 32, 0, 0, true}),
+                         CaseName());
 
 }  // namespace

@@ -22,9 +22,9 @@ void StandInPrograms::Add(const std::string& name, const std::string& tail)
     // One start per line of the record, each argument ended by a NUL.
     const std::filesystem::path file = m_folder / name;
     std::ofstream(file) << "#!/bin/sh\n"
-                                      << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done >> '" << RecordOf(name) << "'\n"
-                                      << "echo >> '" << RecordOf(name) << "'\n"
-                                      << tail << "\n";
+                        << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done >> '" << RecordOf(name) << "'\n"
+                        << "echo >> '" << RecordOf(name) << "'\n"
+                        << tail << "\n";
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 
@@ -48,7 +48,7 @@ std::vector<std::vector<std::string>> StandInPrograms::Starts(const std::string&
 }
 
 std::vector<std::vector<std::string>> StandInPrograms::StartsAfterWaitingFor(const std::string& name,
-                                                                           std::size_t count) const
+                                                                             std::size_t count) const
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     auto starts = Starts(name);

@@ -29,5 +29,5 @@ private:
     std::string RecordOf(const std::string& name) const;
 
     ScratchFolder m_folder;
-    ScopedEnvironment m_path {"PATH", m_folder.Path().string() + ":/usr/bin:/bin"};
+    ScopedEnvironment m_path{"PATH", m_folder.Path().string() + ":/usr/bin:/bin"};
 };

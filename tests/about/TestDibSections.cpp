@@ -10,8 +10,8 @@ HBITMAP MakeDibSection(WORD bitsPerPixel, DWORD colorsUsed, const std::vector<QR
     auto record = std::make_unique<GdiObjectRecord>();
     record->kind = GdiKind::Bitmap;
     record->dibSection = true;
-    record->header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kSide, kSide, 1, bitsPerPixel, BI_RGB, 0, 0, 0,
-                                      colorsUsed, 0};
+    record->header =
+        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kSide, kSide, 1, bitsPerPixel, BI_RGB, 0, 0, 0, colorsUsed, 0};
     if (colorTable.empty()) {
         record->image = QImage(kSide, kSide, QImage::Format_RGB32);
     } else {

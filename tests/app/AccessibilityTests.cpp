@@ -15,7 +15,7 @@ namespace {
 
 using AccessibilityTest = ProgramTest;
 
-const std::vector<std::string> kCaptions = {"Name",       "MacBinary Name", "Map",   "Netgame Type", "Players",
+const std::vector<std::string> kCaptions = {"Name",       "MacBinary Name", "Map",      "Netgame Type", "Players",
                                             "Difficulty", "Teams",          "Veterans", "Player Names"};
 
 // The test films put only byte 0 and the name of a MacBinary header, as the dialog's rule reads it.
@@ -99,7 +99,8 @@ TEST_F(AccessibilityTest, TheInputBoxsTipSaysWhatWrapperTheFileArrivesIn)
             window.Open(path);
 
             QAccessibleInterface* input = AccessibleOf(ControlOf(window, IDC_INPUT));
-            EXPECT_EQ(input->text(QAccessible::Description).toStdString(), path.string() + file.wrapperLine) << file.name;
+            EXPECT_EQ(input->text(QAccessible::Description).toStdString(), path.string() + file.wrapperLine)
+                << file.name;
         });
     }
 }

@@ -64,8 +64,9 @@ TEST_F(AnnouncementTest, OpeningAFilmAnnouncesEachLabelsNewTextOnce)
                     updates.push_back(heard.removed + " -> " + heard.inserted);
             }
             const std::vector<std::string> expected =
-                first.labels[i] == second.labels[i] ? std::vector<std::string>{}
-                                                    : std::vector<std::string>{first.labels[i] + " -> " + second.labels[i]};
+                first.labels[i] == second.labels[i]
+                    ? std::vector<std::string>{}
+                    : std::vector<std::string>{first.labels[i] + " -> " + second.labels[i]};
             EXPECT_EQ(updates, expected) << "label " << i;
         }
     });

@@ -58,14 +58,14 @@ std::string Mistake(const std::string& what)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineAnswers,
-    testing::Values(Answer{{"Help"}, {"--help"}, 0, kUsage, ""},
-                    Answer{{"ShortHelp"}, {"-h"}, 0, kUsage, ""},
-                    Answer{{"HelpWinsOverAMistake"}, {"a", "b", "--bogus", "--help"}, 0, kUsage, ""},
-                    Answer{{"Version"}, {"--version"}, 0, kVersion, ""},
-                    Answer{{"VersionWithAFilm"}, {"film.mac", "--version"}, 0, kVersion, ""},
-                    Answer{{"TwoFiles"}, {"a.mac", "b.mac"}, 2, "", Mistake("only one FILE may be given")},
-                    Answer{{"UnknownOption"}, {"--bogus", "a.mac"}, 2, "", Mistake("unknown option '--bogus'")},
-                    Answer{{"QtOptionsAreNotTaken"}, {"-platform", "offscreen"}, 2, "", Mistake("unknown option '-platform'")}),
+    testing::Values(
+        Answer{{"Help"}, {"--help"}, 0, kUsage, ""}, Answer{{"ShortHelp"}, {"-h"}, 0, kUsage, ""},
+        Answer{{"HelpWinsOverAMistake"}, {"a", "b", "--bogus", "--help"}, 0, kUsage, ""},
+        Answer{{"Version"}, {"--version"}, 0, kVersion, ""},
+        Answer{{"VersionWithAFilm"}, {"film.mac", "--version"}, 0, kVersion, ""},
+        Answer{{"TwoFiles"}, {"a.mac", "b.mac"}, 2, "", Mistake("only one FILE may be given")},
+        Answer{{"UnknownOption"}, {"--bogus", "a.mac"}, 2, "", Mistake("unknown option '--bogus'")},
+        Answer{{"QtOptionsAreNotTaken"}, {"-platform", "offscreen"}, 2, "", Mistake("unknown option '-platform'")}),
     CaseName());
 
 // A film after "--" may begin with "-"; without a display that is as far as the program gets.
@@ -87,7 +87,10 @@ unsigned long long SignalMask(qint64 pid, const std::string& kind)
     return 0;
 }
 
-bool Has(unsigned long long mask, int signal) { return (mask >> (signal - 1)) & 1; }
+bool Has(unsigned long long mask, int signal)
+{
+    return (mask >> (signal - 1)) & 1;
+}
 
 // A logout (SIGHUP) or shutdown (SIGTERM) during a conversion: the dialog removes its unfinished output
 // as the command-line tool does (whose tests end real conversions so), and a file-size limit is a full

@@ -73,7 +73,8 @@ TEST_F(ConvertCommandTest, ReplacesAnEarlierOutputOnlyWithACompleteOne)
             FileSizeLimit diskFull(1000);
             window.Click(IDC_CONVERT);
         }
-        const CString full = FileErrorMessage(CFileException(CFileException::diskFull, -1, (Scratch() / "Hill-f").c_str()));
+        const CString full =
+            FileErrorMessage(CFileException(CFileException::diskFull, -1, (Scratch() / "Hill-f").c_str()));
         ExpectOneBox(full.str(), MB_ICONSTOP);
         EXPECT_EQ(ReadFile(Scratch() / "Hill-f"), earlier);
         EXPECT_EQ(FilesIn(Scratch()), filesBefore);
@@ -130,19 +131,19 @@ TEST_P(RefusalTest, ShowsItsMessageAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusalTest,
-    testing::Values(
-        Refusal{"NameOf32Bytes", MacBinaryNetgameFilm, "A name of thirty-two characters!",
-                [](MainWindow& w) { w.Click(IDC_CONVERT); },
-                "The Output file name must be 31 characters or less.\n"
-                "Myth will not be able to read the file otherwise."},
-        // Convert is disabled for a bare film; the command can still arrive as a message.
-        Refusal{"BareInput", BareSinglePlayerFilm, nullptr,
-                [](MainWindow& w) {
-                    w.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CONVERT, BN_CLICKED),
-                                           reinterpret_cast<LPARAM>(w.Dialog().GetDlgItem(IDC_CONVERT)->m_hWnd));
-                },
-                "This is not a Macintosh Myth film.\n"
-                "This program requires a film from the Macintosh version of Myth for conversion."}),
+    testing::Values(Refusal{"NameOf32Bytes", MacBinaryNetgameFilm, "A name of thirty-two characters!",
+                            [](MainWindow& w) { w.Click(IDC_CONVERT); },
+                            "The Output file name must be 31 characters or less.\n"
+                            "Myth will not be able to read the file otherwise."},
+                    // Convert is disabled for a bare film; the command can still arrive as a message.
+                    Refusal{"BareInput", BareSinglePlayerFilm, nullptr,
+                            [](MainWindow& w) {
+                                w.Dialog().SendMessage(
+                                    WM_COMMAND, MAKEWPARAM(IDC_CONVERT, BN_CLICKED),
+                                    reinterpret_cast<LPARAM>(w.Dialog().GetDlgItem(IDC_CONVERT)->m_hWnd));
+                            },
+                            "This is not a Macintosh Myth film.\n"
+                            "This program requires a film from the Macintosh version of Myth for conversion."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FileFailure {
@@ -177,19 +178,18 @@ TEST_P(FileFailureTest, IsReportedAndLeavesFilesAndDialogAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FileFailureTest,
-    testing::Values(
-        FileFailure{"MissingFolder", [](MainWindow& w) { TypeAndConvert(w, "missing/Game-f"); },
-                    CFileException::badPath, "missing/Game-f"},
-        // The input is held for exclusive use, so it can never be emptied by its own conversion.
-        FileFailure{"TheInputItself", [](MainWindow& w) { TypeAndConvert(w, "Game.mac"); },
-                    CFileException::sharingViolation, "Game.mac"},
-        // Convert stays enabled after a cancelled Open, but the input is closed: nothing is created.
-        FileFailure{"AfterCancelledOpen",
-                    [](MainWindow& w) {
-                        w.CancelOpen();
-                        w.Click(IDC_CONVERT);
-                    },
-                    CFileException::invalidFile, "Game.mac"}),
+    testing::Values(FileFailure{"MissingFolder", [](MainWindow& w) { TypeAndConvert(w, "missing/Game-f"); },
+                                CFileException::badPath, "missing/Game-f"},
+                    // The input is held for exclusive use, so it can never be emptied by its own conversion.
+                    FileFailure{"TheInputItself", [](MainWindow& w) { TypeAndConvert(w, "Game.mac"); },
+                                CFileException::sharingViolation, "Game.mac"},
+                    // Convert stays enabled after a cancelled Open, but the input is closed: nothing is created.
+                    FileFailure{"AfterCancelledOpen",
+                                [](MainWindow& w) {
+                                    w.CancelOpen();
+                                    w.Click(IDC_CONVERT);
+                                },
+                                CFileException::invalidFile, "Game.mac"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -153,11 +153,10 @@ std::string GivenFileName(const testing::TestParamInfo<std::tuple<Way, GivenFile
     return testing::PrintToString(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, GivenFilmTest,
-    testing::Combine(testing::Values(Way::CommandLine, Way::DropOnDialog, Way::DropOnInputBox),
-                     testing::ValuesIn(kGivenFiles)),
-    GivenFileName);
+INSTANTIATE_TEST_SUITE_P(Files, GivenFilmTest,
+                         testing::Combine(testing::Values(Way::CommandLine, Way::DropOnDialog, Way::DropOnInputBox),
+                                          testing::ValuesIn(kGivenFiles)),
+                         GivenFileName);
 
 using GivenFilmOnlyTest = ProgramTest;
 

@@ -41,9 +41,11 @@ TEST_F(HelpTest, GuideWithNoBrowserToShowItIsReportedWithItsPathAndTheManualPage
         EXPECT_EQ(Boxes()[0].title, "Reelwright");
         EXPECT_EQ(Boxes()[0].type, MB_OK | MB_ICONEXCLAMATION);
         const std::string& text = Boxes()[0].text;
-        EXPECT_EQ(text.rfind("Help cannot be shown: no program to show web pages was found.\n\nThe user guide is\n"
-                                 + guide.string() + "\n\nAt a terminal, man ", 0),
-                  0u) << text;
+        EXPECT_EQ(text.rfind("Help cannot be shown: no program to show web pages was found.\n\nThe user guide is\n" +
+                                 guide.string() + "\n\nAt a terminal, man ",
+                             0),
+                  0u)
+            << text;
         EXPECT_NE(text.find(" gives the same help."), std::string::npos) << text;
     });
 }

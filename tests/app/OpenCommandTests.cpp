@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OpenedFile{"BareFilm", BareSinglePlayerFilm, "Solo.film", film::FilmEnvelope::Bare, "Solo", ""},
                     OpenedFile{"MacBinaryFilm", MacBinaryNetgameFilm, "Hill.mac", film::FilmEnvelope::MacBinary, "Hill",
                                "Hill-f"},
-                    OpenedFile{"MacBinaryNonFilm", MacBinaryNonFilm, "Notes.bin", film::FilmEnvelope::MacBinary, "Notes",
-                               "Notes-f"},
+                    OpenedFile{"MacBinaryNonFilm", MacBinaryNonFilm, "Notes.bin", film::FilmEnvelope::MacBinary,
+                               "Notes", "Notes-f"},
                     OpenedFile{"BareNonFilm", BareNonFilm, "Readme.txt", film::FilmEnvelope::Bare, "Readme", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -142,12 +142,11 @@ TEST_F(OpenCommandTest, FileHeldElsewhereIsReportedWithItsPathAndCauseAndChanges
     });
 }
 
-constexpr const char* WarningText =
-    "The player names in this file contain extended characters.\n"
-    "Extended characters will be viewed as dashes.\n\n"
-    "NOTE: This does not affect the final output of the film.\n"
-    "All extended characters will remain as they are in the original file.\n\n"
-    "To disable this warning, uncheck Character Warning.";
+constexpr const char* WarningText = "The player names in this file contain extended characters.\n"
+                                    "Extended characters will be viewed as dashes.\n\n"
+                                    "NOTE: This does not affect the final output of the film.\n"
+                                    "All extended characters will remain as they are in the original file.\n\n"
+                                    "To disable this warning, uncheck Character Warning.";
 
 struct WarningOption {
     const char* name;

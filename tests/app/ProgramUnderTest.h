@@ -30,7 +30,7 @@ public:
 
     std::string Text(int id) const;  // what the control shows, as UTF-8
     bool Enabled(int id) const;
-    int WarningCheck() const;        // the Character Warning check box: BST_UNCHECKED, BST_CHECKED, ...
+    int WarningCheck() const;  // the Character Warning check box: BST_UNCHECKED, BST_CHECKED, ...
     // The nine information labels, from Name to Player Names in the summary's order.
     std::vector<std::string> Labels() const;
 
@@ -38,11 +38,11 @@ public:
     // Drags the files from a file manager that proposes a move and drops them on the control (0: the
     // dialog's background); returns what the file manager is told ("copy", "link", or "" refused).
     std::string DropFiles(const std::vector<std::filesystem::path>& files, int onControl = 0);
-    void CancelOpen();                             // Open, cancelling the file dialog
+    void CancelOpen();  // Open, cancelling the file dialog
     void Click(int id);
-    void Keys(const std::string& keys);            // to the control that has the focus
+    void Keys(const std::string& keys);  // to the control that has the focus
     void Focus(int id);
-    void ReplaceOutput(const std::string& text);   // selects the Output box's text and types over it
+    void ReplaceOutput(const std::string& text);  // selects the Output box's text and types over it
     // Ways to end the program.
     void PressCloseBox();
     void LeaveWithKeys(const std::string& keys);  // Escape, Alt+F4
@@ -80,6 +80,6 @@ protected:
 
 private:
     ScratchFolder m_scratch;
-    ScopedEnvironment m_configHome {"XDG_CONFIG_HOME", (m_scratch / "config").string()};
+    ScopedEnvironment m_configHome{"XDG_CONFIG_HOME", (m_scratch / "config").string()};
     std::filesystem::path m_startFolder;
 };

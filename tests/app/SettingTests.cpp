@@ -88,12 +88,12 @@ TEST_P(LeavingTest, OnlyTheCloseCommandStoresTheOptionAndClosesTheFilm)
     EXPECT_EQ(g_inputFile.IsOpen(), !GetParam().throughClose);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, LeavingTest,
-    testing::Values(LeavingWay{"CloseBox", [](MainWindow& w) { w.PressCloseBox(); }, true},
-                    LeavingWay{"AltF4", [](MainWindow& w) { w.LeaveWithKeys("Alt+F4"); }, true},
-                    LeavingWay{"SystemMenuClose", [](MainWindow& w) { w.ChooseCloseInSystemMenu(); }, true},
-                    LeavingWay{"Escape", [](MainWindow& w) { w.LeaveWithKeys("Escape"); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTest,
+                         testing::Values(LeavingWay{"CloseBox", [](MainWindow& w) { w.PressCloseBox(); }, true},
+                                         LeavingWay{"AltF4", [](MainWindow& w) { w.LeaveWithKeys("Alt+F4"); }, true},
+                                         LeavingWay{"SystemMenuClose",
+                                                    [](MainWindow& w) { w.ChooseCloseInSystemMenu(); }, true},
+                                         LeavingWay{"Escape", [](MainWindow& w) { w.LeaveWithKeys("Escape"); }, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

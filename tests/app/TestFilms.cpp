@@ -34,8 +34,8 @@ TestFile MacBinaryNetgameFilm()
         .Put(FirstPlayer + PlayerRecord, "Bob")
         .Put(3 * 1024 + 100, "the last bytes of the film");
     return {film.Bytes(),
-            {"Hill Fight", "Hill Fight (Mac)", "Crow's Bridge", "Steal The Bacon", "2", "Heroic", "Enabled",
-             "Enabled", "Alice, Bob"}};
+            {"Hill Fight", "Hill Fight (Mac)", "Crow's Bridge", "Steal The Bacon", "2", "Heroic", "Enabled", "Enabled",
+             "Alice, Bob"}};
 }
 
 TestFile MacBinaryEightPlayerFilm()
@@ -70,8 +70,7 @@ TestFile BareSinglePlayerFilm()
         .PutByte(Difficulty, 0)
         .PutByte(PlayerCount, 1)
         .Put(FirstPlayer, "Lone Hero\xE9");
-    return {film.Bytes(),
-            {"Solo Run", "N/A", "", "Body Count", "Single", "Timid", "N/A", "N/A", "Lone Hero\xC3\xA9"}};
+    return {film.Bytes(), {"Solo Run", "N/A", "", "Body Count", "Single", "Timid", "N/A", "N/A", "Lone Hero\xC3\xA9"}};
 }
 
 TestFile MacBinaryFilmWithMaskedNames()
@@ -83,11 +82,11 @@ TestFile MacBinaryFilmWithMaskedNames()
         .Put(MapTag, "crbr")
         .PutByte(Difficulty, 2)
         .PutByte(PlayerCount, 2)
-        .Put(FirstPlayer, "Al\xE9""ce")
+        .Put(FirstPlayer, "Al\xE9"
+                          "ce")
         .Put(FirstPlayer + PlayerRecord, "B~b");
     return {film.Bytes(),
-            {"Masked", "Masked", "Crow's Bridge", "Body Count", "2", "Normal", "Disabled", "Disabled",
-             "Al-ce, B-b"}};
+            {"Masked", "Masked", "Crow's Bridge", "Body Count", "2", "Normal", "Disabled", "Disabled", "Al-ce, B-b"}};
 }
 
 TestFile MacBinaryNonFilm()

@@ -8,7 +8,7 @@ namespace {
 
 struct TextCase : NamedCase {
     std::string bytes;
-    std::string shown; // UTF-8
+    std::string shown;  // UTF-8
 };
 
 class AnsiTextTest : public testing::TestWithParam<TextCase> {};
@@ -23,10 +23,12 @@ TEST_P(AnsiTextTest, ShowsValidUtf8AsItIsAndOtherBytesAsWindows1252)
 const TextCase kTextCases[] = {
     {"plain ASCII", "Kill the Dwarves", "Kill the Dwarves"},
     {"a zero byte passes", std::string("a\0b", 3), std::string("a\0b", 3)},
-    {"two-, three- and four-byte UTF-8", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xAC", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xAC"},
+    {"two-, three- and four-byte UTF-8", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xAC",
+     "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xAC"},
     {"highest code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
     {"a lone Latin-1 byte", "Caf\xE9", "Caf\xC3\xA9"},
-    {"Windows-1252 punctuation", "\x80\x85\x91\x92\x99\x9F", "\xE2\x82\xAC\xE2\x80\xA6\xE2\x80\x98\xE2\x80\x99\xE2\x84\xA2\xC5\xB8"},
+    {"Windows-1252 punctuation", "\x80\x85\x91\x92\x99\x9F",
+     "\xE2\x82\xAC\xE2\x80\xA6\xE2\x80\x98\xE2\x80\x99\xE2\x84\xA2\xC5\xB8"},
     {"the five undefined bytes keep their value", "\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
     {"no-break space and y with diaeresis", "\xA0\xFF", "\xC2\xA0\xC3\xBF"},
     {"sequence cut short at the end", "ab\xC3", "ab\xC3\x83"},
@@ -40,4 +42,4 @@ const TextCase kTextCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnsiTextTest, testing::ValuesIn(kTextCases), CaseName());
 
-} // namespace
+}  // namespace

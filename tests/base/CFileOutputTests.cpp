@@ -39,9 +39,11 @@ TEST_P(OutputCompletionTest, TheNameHoldsTheOldContentUntilCloseAndTheNewOneAfte
     EXPECT_EQ(FileNamesIn(folder.Path()), Names{"out"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutputCompletionTest, testing::Values(
-    CompletionCase{{"new name"}, nullptr},
-    CompletionCase{{"replacing a longer file"}, "an earlier output, longer than the new one"}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, OutputCompletionTest,
+                         testing::Values(CompletionCase{{"new name"}, nullptr},
+                                         CompletionCase{{"replacing a longer file"},
+                                                        "an earlier output, longer than the new one"}),
+                         CaseName());
 
 // ---- whatever stops an output leaves the old file and nothing else
 
@@ -60,9 +62,11 @@ TEST_P(OutputStopTest, LeavesThePreviousFileAndNoTemporaryFile)
     EXPECT_EQ(FileNamesIn(folder.Path()), Names{"out"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutputStopTest, testing::Values(
-    StopCase{{"Abort"}, [](CFile& f) { f.Abort(); }},
-    StopCase{{"another Open"}, [](CFile& f) { f.Open("/nonexistent/x", CFile::modeRead); }}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, OutputStopTest,
+                         testing::Values(StopCase{{"Abort"}, [](CFile& f) { f.Abort(); }},
+                                         StopCase{{"another Open"},
+                                                  [](CFile& f) { f.Open("/nonexistent/x", CFile::modeRead); }}),
+                         CaseName());
 
 TEST(CFileOutput, DestroyingTheObjectRemovesItsOutput)
 {
@@ -102,4 +106,4 @@ TEST(CFileOutput, NoReplaceRefusesANameTakenBeforeOpenOrWhileWriting)
     EXPECT_EQ(FileNamesIn(folder.Path()), (Names{"out", "taken"}));
 }
 
-} // namespace
+}  // namespace

@@ -44,11 +44,14 @@ TEST_P(ExclusiveUseTest, RefusesASecondOpenOfAnOpenFileAndLeavesItsBytes)
     EXPECT_EQ(ReadBytes(folder / "film"), kFilmBytes) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExclusiveUseTest, testing::Values(
-    SecondOpenCase{"read again", "film", kRead, nullptr},
-    SecondOpenCase{"output naming the input", "film", kCreate, nullptr},
-    SecondOpenCase{"output through a hard link", "hard-link", kCreate,
-                   [](const fs::path& film, const fs::path& link) { fs::create_hard_link(film, link); }}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ExclusiveUseTest,
+                         testing::Values(SecondOpenCase{"read again", "film", kRead, nullptr},
+                                         SecondOpenCase{"output naming the input", "film", kCreate, nullptr},
+                                         SecondOpenCase{"output through a hard link", "hard-link", kCreate,
+                                                        [](const fs::path& film, const fs::path& link) {
+                                                            fs::create_hard_link(film, link);
+                                                        }}),
+                         CaseName());
 
 TEST(CFileExclusiveUse, RefusesAFileAnotherHandleHolds)
 {
@@ -108,17 +111,23 @@ TEST_P(OpenFailureTest, ReturnsFalseWithTheCauseAndTheFullPath)
     EXPECT_EQ(error.m_strFileName, path.c_str()) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OpenFailureTest, testing::Values(
-    OpenFailureCase{"missing file", [](auto& f) { return (f / "missing").string(); }, kRead,
-                    CFileException::fileNotFound},
-    OpenFailureCase{"output in a missing folder", [](auto& f) { return (f / "no" / "out").string(); }, kCreate,
-                    CFileException::badPath},
-    OpenFailureCase{"a file taken for a folder",
-                    [](auto& f) { WriteBytes(f / "file", "x"); return (f / "file" / "out").string(); },
-                    kCreate, CFileException::badPath},
-    OpenFailureCase{"empty name", [](auto&) { return std::string(); }, kCreate, CFileException::badPath},
-    OpenFailureCase{"directory to read", [](auto& f) { return f.Path().string(); }, kRead,
-                    CFileException::accessDenied}), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenFailureTest,
+    testing::Values(OpenFailureCase{"missing file", [](auto& f) { return (f / "missing").string(); }, kRead,
+                                    CFileException::fileNotFound},
+                    OpenFailureCase{"output in a missing folder", [](auto& f) { return (f / "no" / "out").string(); },
+                                    kCreate, CFileException::badPath},
+                    OpenFailureCase{"a file taken for a folder",
+                                    [](auto& f) {
+                                        WriteBytes(f / "file", "x");
+                                        return (f / "file" / "out").string();
+                                    },
+                                    kCreate, CFileException::badPath},
+                    OpenFailureCase{"empty name", [](auto&) { return std::string(); }, kCreate,
+                                    CFileException::badPath},
+                    OpenFailureCase{"directory to read", [](auto& f) { return f.Path().string(); }, kRead,
+                                    CFileException::accessDenied}),
+    CaseName());
 
 TEST(CFileOpen, OpenWithoutAnErrorRecordJustReturnsFalse)
 {
@@ -197,7 +206,7 @@ TEST(CFileData, SeeksFromEachOrigin)
     EXPECT_EQ(file.Seek(-1, CFile::end), 9u);
     file.Read(&byte, 1);
     EXPECT_EQ(byte, '9');
-    file.Seek(128, CFile::begin); // past the end is not an error
+    file.Seek(128, CFile::begin);  // past the end is not an error
     EXPECT_EQ(file.Read(&byte, 1), 0u);
     file.Seek(1, CFile::begin);
     file.Seek(2, CFile::current);
@@ -255,10 +264,15 @@ TEST_P(ClosedFileTest, OperationsOnAClosedFileThrowInvalidFileNamingNoFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClosedFileTest, testing::Values(
-    ClosedOperationCase{"Read", [](CFile& f) { char b; f.Read(&b, 1); }},
-    ClosedOperationCase{"Write", [](CFile& f) { f.Write("x", 1); }},
-    ClosedOperationCase{"Seek", [](CFile& f) { f.Seek(0, CFile::begin); }}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ClosedFileTest,
+                         testing::Values(ClosedOperationCase{"Read",
+                                                             [](CFile& f) {
+                                                                 char b;
+                                                                 f.Read(&b, 1);
+                                                             }},
+                                         ClosedOperationCase{"Write", [](CFile& f) { f.Write("x", 1); }},
+                                         ClosedOperationCase{"Seek", [](CFile& f) { f.Seek(0, CFile::begin); }}),
+                         CaseName());
 
 // Once a file has been open, using it after Close names it: the user can tell which file was meant.
 TEST(CFileClose, AClosedFileNamesTheFileItHad)
@@ -286,4 +300,4 @@ TEST(CFileClose, ClosingAClosedFileDoesNothing)
     EXPECT_EQ(file.m_hFile, CFile::hFileNull);
 }
 
-} // namespace
+}  // namespace

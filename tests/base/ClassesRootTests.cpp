@@ -36,20 +36,21 @@ public:
     void Default(const fs::path& mimeappsList, const std::string& ids) const
     {
         WriteBytes(mimeappsList, "[Added Associations]\ntext/html=other.desktop;\n\n"
-                                 "[Default Applications]\ntext/plain=editor.desktop\ntext/html=" + ids + "\n");
+                                 "[Default Applications]\ntext/plain=editor.desktop\ntext/html=" +
+                                     ids + "\n");
     }
     void Application(const fs::path& dataFolder, const std::string& id, const std::string& exec) const
     {
-        WriteBytes(dataFolder / "applications" / id,
-                   "[Desktop Entry]\nType=Application\nName=Browser\nExec=" + exec + "\n\n[Desktop Action new]\nExec=wrong\n");
+        WriteBytes(dataFolder / "applications" / id, "[Desktop Entry]\nType=Application\nName=Browser\nExec=" + exec +
+                                                         "\n\n[Desktop Action new]\nExec=wrong\n");
     }
 
 private:
     ScratchFolder m_folder;
-    ScopedEnvironment m_configHome {"XDG_CONFIG_HOME", ConfigHome().string()};
-    ScopedEnvironment m_configDirs {"XDG_CONFIG_DIRS", ConfigDir().string()};
-    ScopedEnvironment m_dataHome {"XDG_DATA_HOME", DataHome().string()};
-    ScopedEnvironment m_dataDirs {"XDG_DATA_DIRS", DataDir().string()};
+    ScopedEnvironment m_configHome{"XDG_CONFIG_HOME", ConfigHome().string()};
+    ScopedEnvironment m_configDirs{"XDG_CONFIG_DIRS", ConfigDir().string()};
+    ScopedEnvironment m_dataHome{"XDG_DATA_HOME", DataHome().string()};
+    ScopedEnvironment m_dataDirs{"XDG_DATA_DIRS", DataDir().string()};
 };
 
 struct DesktopCase : NamedCase {
@@ -72,48 +73,65 @@ TEST_P(DesktopHandlerTest, AnswersTheHtmKeysFromTheDefaultWebHandler)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DesktopHandlerTest, testing::Values(
-    DesktopCase{"user's default", [](const FakeDesktop& d) {
-        d.Default(d.ConfigHome() / "mimeapps.list", "browser.desktop;");
-        d.Application(d.DataDir(), "browser.desktop", "browser %u");
-    }, "browser.desktop", "browser %1"},
-    DesktopCase{"first installed entry of the list", [](const FakeDesktop& d) {
-        d.Default(d.ConfigHome() / "mimeapps.list", "gone.desktop;second.desktop;");
-        d.Application(d.DataHome(), "second.desktop", "second --new-tab %U");
-    }, "second.desktop", "second --new-tab %1"},
-    DesktopCase{"user's list before the system's", [](const FakeDesktop& d) {
-        d.Default(d.DataDir() / "applications" / "mimeapps.list", "system.desktop");
-        d.Default(d.ConfigHome() / "mimeapps.list", "mine.desktop");
-        d.Application(d.DataDir(), "system.desktop", "system %u");
-        d.Application(d.DataDir(), "mine.desktop", "mine %u");
-    }, "mine.desktop", "mine %1"},
-    DesktopCase{"system list when the user has none", [](const FakeDesktop& d) {
-        d.Default(d.ConfigDir() / "mimeapps.list", "system.desktop");
-        d.Application(d.DataDir(), "system.desktop", "system %f");
-    }, "system.desktop", "system %1"},
-    DesktopCase{"quoting, escapes and other field codes", [](const FakeDesktop& d) {
-        d.Default(d.ConfigHome() / "mimeapps.list", "b.desktop");
-        d.Application(d.DataDir(), "b.desktop",
-                      "\"/opt/My Browser/run\" --name=\"say \\\\\"hi\\\\\"\" %i --pct=100%% %U");
-    }, "b.desktop", "\"/opt/My Browser/run\" \"--name=say \\\"hi\\\"\" --pct=100% %1"},
-    DesktopCase{"no field code", [](const FakeDesktop& d) {
-        d.Default(d.ConfigHome() / "mimeapps.list", "b.desktop");
-        d.Application(d.DataDir(), "b.desktop", "browser --private");
-    }, "b.desktop", "browser --private"},
-    DesktopCase{"no default for web pages", [](const FakeDesktop& d) {
-        d.Application(d.DataDir(), "b.desktop", "browser %u");
-    }, std::nullopt, ""},
-    DesktopCase{"default not installed", [](const FakeDesktop& d) {
-        d.Default(d.ConfigHome() / "mimeapps.list", "gone.desktop");
-    }, std::nullopt, ""},
-    DesktopCase{"unterminated quote in Exec", [](const FakeDesktop& d) {
-        d.Default(d.ConfigHome() / "mimeapps.list", "b.desktop");
-        d.Application(d.DataDir(), "b.desktop", "\"browser %u");
-    }, std::nullopt, ""}), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopHandlerTest,
+    testing::Values(
+        DesktopCase{"user's default",
+                    [](const FakeDesktop& d) {
+                        d.Default(d.ConfigHome() / "mimeapps.list", "browser.desktop;");
+                        d.Application(d.DataDir(), "browser.desktop", "browser %u");
+                    },
+                    "browser.desktop", "browser %1"},
+        DesktopCase{"first installed entry of the list",
+                    [](const FakeDesktop& d) {
+                        d.Default(d.ConfigHome() / "mimeapps.list", "gone.desktop;second.desktop;");
+                        d.Application(d.DataHome(), "second.desktop", "second --new-tab %U");
+                    },
+                    "second.desktop", "second --new-tab %1"},
+        DesktopCase{"user's list before the system's",
+                    [](const FakeDesktop& d) {
+                        d.Default(d.DataDir() / "applications" / "mimeapps.list", "system.desktop");
+                        d.Default(d.ConfigHome() / "mimeapps.list", "mine.desktop");
+                        d.Application(d.DataDir(), "system.desktop", "system %u");
+                        d.Application(d.DataDir(), "mine.desktop", "mine %u");
+                    },
+                    "mine.desktop", "mine %1"},
+        DesktopCase{"system list when the user has none",
+                    [](const FakeDesktop& d) {
+                        d.Default(d.ConfigDir() / "mimeapps.list", "system.desktop");
+                        d.Application(d.DataDir(), "system.desktop", "system %f");
+                    },
+                    "system.desktop", "system %1"},
+        DesktopCase{"quoting, escapes and other field codes",
+                    [](const FakeDesktop& d) {
+                        d.Default(d.ConfigHome() / "mimeapps.list", "b.desktop");
+                        d.Application(d.DataDir(), "b.desktop",
+                                      "\"/opt/My Browser/run\" --name=\"say \\\\\"hi\\\\\"\" %i --pct=100%% %U");
+                    },
+                    "b.desktop", "\"/opt/My Browser/run\" \"--name=say \\\"hi\\\"\" --pct=100% %1"},
+        DesktopCase{"no field code",
+                    [](const FakeDesktop& d) {
+                        d.Default(d.ConfigHome() / "mimeapps.list", "b.desktop");
+                        d.Application(d.DataDir(), "b.desktop", "browser --private");
+                    },
+                    "b.desktop", "browser --private"},
+        DesktopCase{"no default for web pages",
+                    [](const FakeDesktop& d) { d.Application(d.DataDir(), "b.desktop", "browser %u"); }, std::nullopt,
+                    ""},
+        DesktopCase{"default not installed",
+                    [](const FakeDesktop& d) { d.Default(d.ConfigHome() / "mimeapps.list", "gone.desktop"); },
+                    std::nullopt, ""},
+        DesktopCase{"unterminated quote in Exec",
+                    [](const FakeDesktop& d) {
+                        d.Default(d.ConfigHome() / "mimeapps.list", "b.desktop");
+                        d.Application(d.DataDir(), "b.desktop", "\"browser %u");
+                    },
+                    std::nullopt, ""}),
+    CaseName());
 
 TEST(ClassesRoot, IsReadOnly)
 {
-    SetClassesRootForTesting(ClassesRootKeys {{".htm", "htmlfile"}});
+    SetClassesRootForTesting(ClassesRootKeys{{".htm", "htmlfile"}});
     HKEY key = nullptr;
     EXPECT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, ".htm", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_ACCESS_DENIED);
@@ -125,7 +143,7 @@ TEST(ClassesRoot, IsReadOnly)
 
 TEST(ClassesRoot, TestKeysAndTheDefaultValueContract)
 {
-    SetClassesRootForTesting(ClassesRootKeys {
+    SetClassesRootForTesting(ClassesRootKeys{
         {".htm", "htmlfile"},
         {"htmlfile\\shell\\open\\command", "\"C:\\b.exe\" \"%1\""},
         {"novalue", std::nullopt},
@@ -137,7 +155,7 @@ TEST(ClassesRoot, TestKeysAndTheDefaultValueContract)
     ASSERT_EQ(RegOpenKeyExA(HKEY_CLASSES_ROOT, "htmlfile\\shell", 0, KEY_QUERY_VALUE, &key), ERROR_SUCCESS);
     char value[8] = "keep";
     LONG size = sizeof value;
-    EXPECT_EQ(RegQueryValueA(key, nullptr, value, &size), ERROR_FILE_NOT_FOUND); // a key without a default
+    EXPECT_EQ(RegQueryValueA(key, nullptr, value, &size), ERROR_FILE_NOT_FOUND);  // a key without a default
     EXPECT_STREQ(value, "keep");
     EXPECT_EQ(RegQueryValueA(key, "open\\command", value, &size), ERROR_MORE_DATA);
     EXPECT_EQ(size, 16);
@@ -152,4 +170,4 @@ TEST(ClassesRoot, TestKeysAndTheDefaultValueContract)
     SetClassesRootForTesting(std::nullopt);
 }
 
-} // namespace
+}  // namespace

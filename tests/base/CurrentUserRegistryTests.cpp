@@ -28,19 +28,20 @@ TEST_F(CurrentUserRegistry, AFreshStoreCreatesTheKeysAndWritesThemInExportForm)
     HKEY key = nullptr;
     DWORD disposition = 0;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
-                              nullptr, &key, &disposition), ERROR_SUCCESS);
+                              nullptr, &key, &disposition),
+              ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
     RegCloseKey(key);
 
-    EXPECT_EQ(ReadBytes(StoreFile()),
-              "Windows Registry Editor Version 5.00\n\n"
-              "[HKEY_CURRENT_USER\\Software]\n\n"
-              "[HKEY_CURRENT_USER\\Software\\Quorbel Software]\n\n"
-              "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright]\n\n"
-              "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright\\Settings]\n\n");
+    EXPECT_EQ(ReadBytes(StoreFile()), "Windows Registry Editor Version 5.00\n\n"
+                                      "[HKEY_CURRENT_USER\\Software]\n\n"
+                                      "[HKEY_CURRENT_USER\\Software\\Quorbel Software]\n\n"
+                                      "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright]\n\n"
+                                      "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright\\Settings]\n\n");
 
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\quorbel software\\Reelwright\\Settings", 0, nullptr,
-                              REG_OPTION_NON_VOLATILE, KEY_READ, nullptr, &key, &disposition), ERROR_SUCCESS);
+                              REG_OPTION_NON_VOLATILE, KEY_READ, nullptr, &key, &disposition),
+              ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
     RegCloseKey(key);
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Quorbel Software\\Other", 0, KEY_READ, &key),
@@ -51,7 +52,7 @@ struct StoredValueCase : NamedCase {
     const char* name;
     DWORD type;
     std::string bytes;
-    const char* line; // as it stands in the file
+    const char* line;  // as it stands in the file
 };
 
 class StoredValueTest : public RegistryFixture, public testing::WithParamInterface<StoredValueCase> {};
@@ -61,28 +62,31 @@ TEST_P(StoredValueTest, ComesBackFromTheFileAsItWasStored)
     const StoredValueCase& c = GetParam();
     const HKEY key = Key(kSettings);
     ASSERT_EQ(RegSetValueExA(key, c.name, 0, c.type, reinterpret_cast<const BYTE*>(c.bytes.data()),
-                             static_cast<DWORD>(c.bytes.size())), ERROR_SUCCESS);
+                             static_cast<DWORD>(c.bytes.size())),
+              ERROR_SUCCESS);
 
     EXPECT_NE(ReadBytes(StoreFile()).find("]\n"s + c.line + "\n"), std::string::npos) << ReadBytes(StoreFile());
     EXPECT_EQ(Value(key, c.name), std::pair(c.type, c.bytes));
     RegCloseKey(key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredValueTest, testing::Values(
-    StoredValueCase{"dword", "Extended Character Warning", REG_DWORD, "\x0a\0\0\0"s,
-                    "\"Extended Character Warning\"=dword:0000000a"},
-    StoredValueCase{"dword minus one", "n", REG_DWORD, "\xff\xff\xff\xff", "\"n\"=dword:ffffffff"},
-    StoredValueCase{"text with escapes", "a \"name\"", REG_SZ, "C:\\films \"x\"\0"s,
-                    "\"a \\\"name\\\"\"=\"C:\\\\films \\\"x\\\"\""},
-    StoredValueCase{"UTF-8 text", "n", REG_SZ, "caf\xC3\xA9\0"s, "\"n\"=\"caf\xC3\xA9\""},
-    StoredValueCase{"default value", "", REG_SZ, "htmlfile\0"s, "@=\"htmlfile\""},
-    StoredValueCase{"text that is not UTF-8", "n", REG_SZ, "caf\xE9\0"s, "\"n\"=hex(1):63,61,66,e9,00"},
-    StoredValueCase{"text of two lines", "n", REG_SZ, "a\nb\0"s, "\"n\"=hex(1):61,0a,62,00"},
-    StoredValueCase{"text without its zero", "n", REG_SZ, "ab", "\"n\"=hex(1):61,62"},
-    StoredValueCase{"short dword", "n", REG_DWORD, "\x01\x02", "\"n\"=hex(4):01,02"},
-    StoredValueCase{"binary", "n", REG_BINARY, "\x00\xff\x10"s, "\"n\"=hex:00,ff,10"},
-    StoredValueCase{"empty binary", "n", REG_BINARY, "", "\"n\"=hex:"},
-    StoredValueCase{"other type", "n", 0x2b, "\x01", "\"n\"=hex(2b):01"}), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredValueTest,
+    testing::Values(StoredValueCase{"dword", "Extended Character Warning", REG_DWORD, "\x0a\0\0\0"s,
+                                    "\"Extended Character Warning\"=dword:0000000a"},
+                    StoredValueCase{"dword minus one", "n", REG_DWORD, "\xff\xff\xff\xff", "\"n\"=dword:ffffffff"},
+                    StoredValueCase{"text with escapes", "a \"name\"", REG_SZ, "C:\\films \"x\"\0"s,
+                                    "\"a \\\"name\\\"\"=\"C:\\\\films \\\"x\\\"\""},
+                    StoredValueCase{"UTF-8 text", "n", REG_SZ, "caf\xC3\xA9\0"s, "\"n\"=\"caf\xC3\xA9\""},
+                    StoredValueCase{"default value", "", REG_SZ, "htmlfile\0"s, "@=\"htmlfile\""},
+                    StoredValueCase{"text that is not UTF-8", "n", REG_SZ, "caf\xE9\0"s, "\"n\"=hex(1):63,61,66,e9,00"},
+                    StoredValueCase{"text of two lines", "n", REG_SZ, "a\nb\0"s, "\"n\"=hex(1):61,0a,62,00"},
+                    StoredValueCase{"text without its zero", "n", REG_SZ, "ab", "\"n\"=hex(1):61,62"},
+                    StoredValueCase{"short dword", "n", REG_DWORD, "\x01\x02", "\"n\"=hex(4):01,02"},
+                    StoredValueCase{"binary", "n", REG_BINARY, "\x00\xff\x10"s, "\"n\"=hex:00,ff,10"},
+                    StoredValueCase{"empty binary", "n", REG_BINARY, "", "\"n\"=hex:"},
+                    StoredValueCase{"other type", "n", 0x2b, "\x01", "\"n\"=hex(2b):01"}),
+    CaseName());
 
 TEST_F(CurrentUserRegistry, QueryValueKeepsTheWin32Contract)
 {
@@ -126,10 +130,12 @@ TEST_F(CurrentUserRegistry, HandlesGrantOnlyTheirAccessAndDieWhenClosed)
 TEST_F(CurrentUserRegistry, RefusesNamesTheFileCannotHold)
 {
     HKEY key = nullptr;
-    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\\\Twice", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                              nullptr), ERROR_BAD_PATHNAME);
-    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Line\nBreak", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                              &key, nullptr), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(
+        RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\\\Twice", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_BAD_PATHNAME);
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Line\nBreak", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_INVALID_PARAMETER);
     key = Key(kSettings);
     const DWORD one = 1;
     EXPECT_EQ(RegSetValueExA(key, "caf\xE9", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4),
@@ -140,18 +146,17 @@ TEST_F(CurrentUserRegistry, RefusesNamesTheFileCannotHold)
 
 TEST_F(CurrentUserRegistry, ReadsAFileWrittenByHand)
 {
-    WriteBytes(StoreFile(),
-               "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
-               "; settings kept by hand\r\n"
-               "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright\\Settings]\r\n"
-               "\"Extended Character Warning\"=dword:2\r\n"
-               "\"Blob\"=hex:01,02,\\\r\n"
-               "  03\r\n");
+    WriteBytes(StoreFile(), "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n"
+                            "; settings kept by hand\r\n"
+                            "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright\\Settings]\r\n"
+                            "\"Extended Character Warning\"=dword:2\r\n"
+                            "\"Blob\"=hex:01,02,\\\r\n"
+                            "  03\r\n");
     const HKEY key = Key(kSettings, KEY_READ, false);
     EXPECT_EQ(Value(key, "extended character warning"), std::pair(REG_DWORD, "\x02\0\0\0"s));
     EXPECT_EQ(Value(key, "Blob"), std::pair(REG_BINARY, "\x01\x02\x03"s));
     RegCloseKey(key);
-    EXPECT_EQ(RegCloseKey(Key("Software", KEY_READ, false)), ERROR_SUCCESS); // a key above one written
+    EXPECT_EQ(RegCloseKey(Key("Software", KEY_READ, false)), ERROR_SUCCESS);  // a key above one written
 }
 
 struct DamagedStoreCase : NamedCase {
@@ -182,25 +187,34 @@ TEST_P(DamagedStoreTest, ReadsAsEmptyIsSetAsideAndGivesWayToAFreshFile)
     EXPECT_NE(ReadBytes(StoreFile()).find("\"n\"=dword:00000000"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreTest, testing::Values(
-    DamagedStoreCase{"not a registry file", [](const fs::path& f) { WriteBytes(f, "\x89PNG\r\n"); }},
-    DamagedStoreCase{"another root", [](const fs::path& f) {
-        WriteBytes(f, "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\Software]\n");
-    }},
-    DamagedStoreCase{"a value outside any key", [](const fs::path& f) {
-        WriteBytes(f, "Windows Registry Editor Version 5.00\n\"n\"=dword:00000001\n");
-    }},
-    DamagedStoreCase{"a broken value", [](const fs::path& f) {
-        WriteBytes(f, "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"n\"=dword:1234567890\n");
-    }},
-    DamagedStoreCase{"an unknown escape", [](const fs::path& f) {
-        WriteBytes(f, "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"n\"=\"a\\tb\"\n");
-    }},
-    DamagedStoreCase{"a FIFO", [](const fs::path& f) {
-        fs::create_directories(f.parent_path());
-        mkfifo(f.c_str(), 0600);
-    }},
-    DamagedStoreCase{"a folder", [](const fs::path& f) { fs::create_directories(f); }}), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedStoreTest,
+    testing::Values(
+        DamagedStoreCase{"not a registry file", [](const fs::path& f) { WriteBytes(f, "\x89PNG\r\n"); }},
+        DamagedStoreCase{"another root",
+                         [](const fs::path& f) {
+                             WriteBytes(f, "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\Software]\n");
+                         }},
+        DamagedStoreCase{
+            "a value outside any key",
+            [](const fs::path& f) { WriteBytes(f, "Windows Registry Editor Version 5.00\n\"n\"=dword:00000001\n"); }},
+        DamagedStoreCase{
+            "a broken value",
+            [](const fs::path& f) {
+                WriteBytes(f, "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"n\"=dword:1234567890\n");
+            }},
+        DamagedStoreCase{"an unknown escape",
+                         [](const fs::path& f) {
+                             WriteBytes(
+                                 f, "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"n\"=\"a\\tb\"\n");
+                         }},
+        DamagedStoreCase{"a FIFO",
+                         [](const fs::path& f) {
+                             fs::create_directories(f.parent_path());
+                             mkfifo(f.c_str(), 0600);
+                         }},
+        DamagedStoreCase{"a folder", [](const fs::path& f) { fs::create_directories(f); }}),
+    CaseName());
 
 TEST_F(CurrentUserRegistry, RewritesAtomicallyLeavingNoTemporaryFile)
 {
@@ -241,10 +255,10 @@ TEST_F(CurrentUserRegistry, RunningOutOfDescriptorsNeitherSetsAsideNorOverwrites
     ASSERT_EQ(RegSetValueExA(key, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4), ERROR_SUCCESS);
     const std::string before = ReadBytes(StoreFile());
 
-    rlimit saved {};
+    rlimit saved{};
     getrlimit(RLIMIT_NOFILE, &saved);
     rlimit none = saved;
-    none.rlim_cur = 3; // stdin, stdout and stderr are open already
+    none.rlim_cur = 3;  // stdin, stdout and stderr are open already
     setrlimit(RLIMIT_NOFILE, &none);
     const LONG status = RegSetValueExA(key, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&two), 4);
     setrlimit(RLIMIT_NOFILE, &saved);
@@ -288,7 +302,8 @@ TEST_F(CurrentUserRegistry, AStoreThatCannotBeReadIsLeftAsItIsAndNamedOnStandard
     EXPECT_EQ(ReadBytes(StoreFile()), before);
     const std::string said = ReadBytes(errors);
     EXPECT_NE(said.find("cannot read the settings in " + StoreFile().string() + " (Permission denied)"),
-              std::string::npos) << said;
+              std::string::npos)
+        << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
@@ -298,7 +313,8 @@ TEST_F(CurrentUserRegistry, AChangeThatCannotBeSavedIsNamedOnStandardError)
     WriteBytes(Folder() / "reelwright", "a file where the folder should be");
     testing::internal::CaptureStderr();
     HKEY key = nullptr;
-    const LONG status = RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    const LONG status =
+        RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_NE(status, ERROR_SUCCESS);
@@ -334,7 +350,8 @@ TEST_F(CurrentUserRegistry, AValueOnALongLineComesBackWhole)
         bytes[i] = static_cast<char>(i * 7 % 251);
     HKEY key = Key(kSettings);
     ASSERT_EQ(RegSetValueExA(key, "Long", 0, REG_BINARY, reinterpret_cast<const BYTE*>(bytes.data()),
-                             static_cast<DWORD>(bytes.size())), ERROR_SUCCESS);
+                             static_cast<DWORD>(bytes.size())),
+              ERROR_SUCCESS);
     RegCloseKey(key);
 
     key = Key(kSettings, KEY_READ, false);
@@ -378,19 +395,27 @@ TEST_P(LinkedStoreTest, IsChangedWhereTheLinkLeadsAndStaysALink)
     EXPECT_EQ(FileNamesIn(real.parent_path()), std::set<std::string>{"reelwright.reg"}) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LinkedStoreTest, testing::Values(
-    LinkedStoreCase{{"a relative link"}, [](const fs::path& store, const fs::path&) {
-        fs::create_symlink("../dotfiles/reelwright.reg", store);
-    }, true},
-    LinkedStoreCase{{"a link to a link"}, [](const fs::path& store, const fs::path& real) {
-        const fs::path between = real.parent_path().parent_path() / "links" / "store";
-        fs::create_directories(between.parent_path());
-        fs::create_symlink(real, between);
-        fs::create_symlink(between, store);
-    }, true},
-    LinkedStoreCase{{"a link to a store not made yet"}, [](const fs::path& store, const fs::path& real) {
-        fs::create_symlink(real, store);
-    }, false}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, LinkedStoreTest,
+                         testing::Values(LinkedStoreCase{{"a relative link"},
+                                                         [](const fs::path& store, const fs::path&) {
+                                                             fs::create_symlink("../dotfiles/reelwright.reg", store);
+                                                         },
+                                                         true},
+                                         LinkedStoreCase{{"a link to a link"},
+                                                         [](const fs::path& store, const fs::path& real) {
+                                                             const fs::path between =
+                                                                 real.parent_path().parent_path() / "links" / "store";
+                                                             fs::create_directories(between.parent_path());
+                                                             fs::create_symlink(real, between);
+                                                             fs::create_symlink(between, store);
+                                                         },
+                                                         true},
+                                         LinkedStoreCase{{"a link to a store not made yet"},
+                                                         [](const fs::path& store, const fs::path& real) {
+                                                             fs::create_symlink(real, store);
+                                                         },
+                                                         false}),
+                         CaseName());
 
 // ---- size
 
@@ -429,4 +454,4 @@ TEST_F(CurrentUserRegistry, AStoreOfAMebibyteReadsAndWritesWhole)
     EXPECT_EQ(ReadBytes(StoreFile()), expected);
 }
 
-} // namespace
+}  // namespace

@@ -45,4 +45,4 @@ TEST(FileErrorMessage, EveryCauseHasItsOwnTextNamingTheFile)
     }
 }
 
-} // namespace
+}  // namespace

@@ -9,7 +9,7 @@ using namespace std::string_literals;
 constexpr int kDefault = 5;
 
 struct StoredSettingCase : NamedCase {
-    const char* line; // the value's line in the section, or nullptr for none
+    const char* line;  // the value's line in the section, or nullptr for none
     int expected;
 };
 
@@ -19,23 +19,25 @@ TEST_P(StoredSettingTest, ReadsAsItsNumberOrTheDefault)
 {
     const StoredSettingCase& c = GetParam();
     WriteBytes(StoreFile(), "Windows Registry Editor Version 5.00\n\n"
-                            "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright\\Settings]\n"s
-                                + (c.line ? c.line : "") + "\n");
+                            "[HKEY_CURRENT_USER\\Software\\Quorbel Software\\Reelwright\\Settings]\n"s +
+                                (c.line ? c.line : "") + "\n");
     EXPECT_EQ(ProfileGetInt("Quorbel Software", "Reelwright", "Settings", "Extended Character Warning", kDefault),
               c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredSettingTest, testing::Values(
-    StoredSettingCase{"zero", "\"Extended Character Warning\"=dword:00000000", 0},
-    StoredSettingCase{"one", "\"Extended Character Warning\"=dword:00000001", 1},
-    StoredSettingCase{"two", "\"Extended Character Warning\"=dword:00000002", 2},
-    StoredSettingCase{"seven", "\"Extended Character Warning\"=dword:00000007", 7},
-    StoredSettingCase{"minus one", "\"Extended Character Warning\"=dword:ffffffff", -1},
-    StoredSettingCase{"missing", nullptr, kDefault},
-    StoredSettingCase{"a short string", "\"Extended Character Warning\"=\"1\"", kDefault},
-    StoredSettingCase{"a longer string", "\"Extended Character Warning\"=\"12345\"", kDefault},
-    StoredSettingCase{"eight bytes", "\"Extended Character Warning\"=hex(4):01,00,00,00,00,00,00,00", kDefault},
-    StoredSettingCase{"four bytes of another type", "\"Extended Character Warning\"=hex:01,00,00,00", kDefault}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredSettingTest,
+    testing::Values(
+        StoredSettingCase{"zero", "\"Extended Character Warning\"=dword:00000000", 0},
+        StoredSettingCase{"one", "\"Extended Character Warning\"=dword:00000001", 1},
+        StoredSettingCase{"two", "\"Extended Character Warning\"=dword:00000002", 2},
+        StoredSettingCase{"seven", "\"Extended Character Warning\"=dword:00000007", 7},
+        StoredSettingCase{"minus one", "\"Extended Character Warning\"=dword:ffffffff", -1},
+        StoredSettingCase{"missing", nullptr, kDefault},
+        StoredSettingCase{"a short string", "\"Extended Character Warning\"=\"1\"", kDefault},
+        StoredSettingCase{"a longer string", "\"Extended Character Warning\"=\"12345\"", kDefault},
+        StoredSettingCase{"eight bytes", "\"Extended Character Warning\"=hex(4):01,00,00,00,00,00,00,00", kDefault},
+        StoredSettingCase{"four bytes of another type", "\"Extended Character Warning\"=hex:01,00,00,00", kDefault}),
     CaseName());
 
 using Profile = RegistryFixture;
@@ -65,4 +67,4 @@ TEST_F(Profile, WithoutAStoreReadsTheDefaultAndWritesNothing)
     EXPECT_EQ(ReadBytes(Folder() / "reelwright"), "not a folder");
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,8 @@ std::vector<std::string> RegistryFixture::StoreFolderNames() const
 HKEY RegistryFixture::Key(const char* path, REGSAM access, bool create)
 {
     HKEY key = nullptr;
-    const LONG status = create ? RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                                 access, nullptr, &key, nullptr)
+    const LONG status = create ? RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, access,
+                                                 nullptr, &key, nullptr)
                                : RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, access, &key);
     EXPECT_EQ(status, ERROR_SUCCESS) << path;
     return key;

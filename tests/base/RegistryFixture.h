@@ -25,5 +25,5 @@ protected:
 
 private:
     ScratchFolder m_folder;
-    ScopedEnvironment m_configHome {"XDG_CONFIG_HOME", m_folder.Path().string()};
+    ScopedEnvironment m_configHome{"XDG_CONFIG_HOME", m_folder.Path().string()};
 };

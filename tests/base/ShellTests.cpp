@@ -24,8 +24,8 @@ protected:
     void Program(const std::string& name, const std::string& tail = "exit 0")
     {
         const fs::path file = m_folder / "bin" / name;
-        WriteBytes(file, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\" >> '" + Record().string() + "'; done\n"
-                             + ": > '" + Recorded().string() + "'\n" + tail + "\n");
+        WriteBytes(file, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\" >> '" + Record().string() + "'; done\n" +
+                             ": > '" + Recorded().string() + "'\n" + tail + "\n");
         fs::permissions(file, fs::perms::owner_all);
     }
     fs::path Record() const { return m_folder / "record"; }
@@ -51,13 +51,14 @@ protected:
     const ScratchFolder& Folder() const { return m_folder; }
     int ShellResult(const char* file) const
     {
-        return static_cast<int>(reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", file, nullptr, nullptr, SW_SHOW)));
+        return static_cast<int>(
+            reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", file, nullptr, nullptr, SW_SHOW)));
     }
 
 private:
     ScratchFolder m_folder;
-    ScopedEnvironment m_path {"PATH", (m_folder / "bin").string() + ":/usr/bin:/bin"};
-    ScopedCurrentDirectory m_inFolder {m_folder.Path()};
+    ScopedEnvironment m_path{"PATH", (m_folder / "bin").string() + ":/usr/bin:/bin"};
+    ScopedCurrentDirectory m_inFolder{m_folder.Path()};
 };
 
 using ShellExecute = StandIns;
@@ -78,7 +79,7 @@ TEST_F(ShellExecute, ANameLikeAnOptionStaysAName)
 }
 
 struct VerdictCase : NamedCase {
-    const char* tail; // how the stand-in xdg-open ends
+    const char* tail;  // how the stand-in xdg-open ends
     int result;
 };
 
@@ -90,14 +91,15 @@ TEST_P(ShellVerdictTest, MapsXdgOpensVerdict)
     EXPECT_EQ(ShellResult("https://example.com/"), GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShellVerdictTest, testing::Values(
-    VerdictCase{"opened", "exit 0", 42},
-    VerdictCase{"bad arguments", "exit 1", SE_ERR_NOASSOC},
-    VerdictCase{"file not found", "exit 2", SE_ERR_FNF},
-    VerdictCase{"no tool to open it", "exit 3", SE_ERR_NOASSOC},
-    VerdictCase{"the action failed", "exit 4", SE_ERR_ASSOCINCOMPLETE},
-    VerdictCase{"another status", "exit 9", SE_ERR_NOASSOC},
-    VerdictCase{"killed", "kill -9 $$", SE_ERR_NOASSOC}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ShellVerdictTest,
+                         testing::Values(VerdictCase{"opened", "exit 0", 42},
+                                         VerdictCase{"bad arguments", "exit 1", SE_ERR_NOASSOC},
+                                         VerdictCase{"file not found", "exit 2", SE_ERR_FNF},
+                                         VerdictCase{"no tool to open it", "exit 3", SE_ERR_NOASSOC},
+                                         VerdictCase{"the action failed", "exit 4", SE_ERR_ASSOCINCOMPLETE},
+                                         VerdictCase{"another status", "exit 9", SE_ERR_NOASSOC},
+                                         VerdictCase{"killed", "kill -9 $$", SE_ERR_NOASSOC}),
+                         CaseName());
 
 TEST_F(ShellExecute, WithoutXdgOpenThereIsNoAssociation)
 {
@@ -109,7 +111,8 @@ TEST_F(ShellExecute, RefusesWhatXdgOpenCannotDo)
 {
     Program("xdg-open");
     const auto result = [](LPCSTR verb, LPCSTR file, LPCSTR parameters) {
-        return static_cast<int>(reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, verb, file, parameters, nullptr, SW_SHOW)));
+        return static_cast<int>(
+            reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, verb, file, parameters, nullptr, SW_SHOW)));
     };
     EXPECT_EQ(result("print", "x", nullptr), SE_ERR_NOASSOC);
     EXPECT_EQ(result("open", "x", "--extra"), SE_ERR_NOASSOC);
@@ -145,9 +148,11 @@ using WinExecTest = StandIns;
 TEST_F(WinExecTest, SplitsByWindowsRulesAndStartsTheProgramDirectly)
 {
     Program("browser");
-    EXPECT_EQ(WinExec(("browser  \"a b\" x\\\"y $(touch pwned) `touch pwned` ; " + kAwkwardAddress).c_str(), SW_SHOW), 33u);
-    EXPECT_EQ(ArgumentsOnceRecorded(), (std::vector<std::string>{"a b", "x\"y", "$(touch", "pwned)", "`touch", "pwned`", ";",
-                                                              "https://example.com/a", "bc'd$(touch pwned)`touch pwned`;|&"}));
+    EXPECT_EQ(WinExec(("browser  \"a b\" x\\\"y $(touch pwned) `touch pwned` ; " + kAwkwardAddress).c_str(), SW_SHOW),
+              33u);
+    EXPECT_EQ(ArgumentsOnceRecorded(),
+              (std::vector<std::string>{"a b", "x\"y", "$(touch", "pwned)", "`touch", "pwned`", ";",
+                                        "https://example.com/a", "bc'd$(touch pwned)`touch pwned`;|&"}));
     EXPECT_FALSE(fs::exists(Folder() / "pwned"));
 }
 
@@ -171,19 +176,26 @@ TEST_P(WinExecFailureTest, ReportsWhyTheProgramDidNotStart)
     EXPECT_EQ(WinExec(GetParam().commandLine(Folder() / "bin").c_str(), SW_SHOW), GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WinExecFailureTest, testing::Values(
-    StartFailureCase{"empty line", [](auto&) { return ""s; }, ERROR_FILE_NOT_FOUND},
-    StartFailureCase{"no such program", [](auto&) { return "no-such-browser-here %1"s; }, ERROR_FILE_NOT_FOUND},
-    StartFailureCase{"missing folder", [](auto& bin) { return (bin / "gone" / "browser").string(); },
-                     ERROR_PATH_NOT_FOUND},
-    StartFailureCase{"not executable", [](auto& bin) {
-        WriteBytes(bin / "plain", "#!/bin/sh\n");
-        return (bin / "plain").string();
-    }, ERROR_ACCESS_DENIED},
-    StartFailureCase{"not a program", [](auto& bin) {
-        WriteBytes(bin / "garbage", "echo not through a shell > pwned\n");
-        fs::permissions(bin / "garbage", fs::perms::owner_all);
-        return (bin / "garbage").string();
-    }, ERROR_BAD_FORMAT}), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WinExecFailureTest,
+    testing::Values(StartFailureCase{"empty line", [](auto&) { return ""s; }, ERROR_FILE_NOT_FOUND},
+                    StartFailureCase{"no such program", [](auto&) { return "no-such-browser-here %1"s; },
+                                     ERROR_FILE_NOT_FOUND},
+                    StartFailureCase{"missing folder", [](auto& bin) { return (bin / "gone" / "browser").string(); },
+                                     ERROR_PATH_NOT_FOUND},
+                    StartFailureCase{"not executable",
+                                     [](auto& bin) {
+                                         WriteBytes(bin / "plain", "#!/bin/sh\n");
+                                         return (bin / "plain").string();
+                                     },
+                                     ERROR_ACCESS_DENIED},
+                    StartFailureCase{"not a program",
+                                     [](auto& bin) {
+                                         WriteBytes(bin / "garbage", "echo not through a shell > pwned\n");
+                                         fs::permissions(bin / "garbage", fs::perms::owner_all);
+                                         return (bin / "garbage").string();
+                                     },
+                                     ERROR_BAD_FORMAT}),
+    CaseName());
 
-} // namespace
+}  // namespace

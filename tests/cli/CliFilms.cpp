@@ -6,11 +6,11 @@
 std::string NetgameFilm(film::FilmEnvelope envelope)
 {
     FilmBytesBuilder film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "Crossing");
-    film.PutByte(101, 0)      // a netgame
-        .PutByte(103, 5)      // Capture the Flag
-        .PutByte(107, 0x22)   // teams and veterans
+    film.PutByte(101, 0)     // a netgame
+        .PutByte(103, 5)     // Capture the Flag
+        .PutByte(107, 0x22)  // teams and veterans
         .Put(112, "crbr")
-        .PutByte(117, 3)      // Heroic
+        .PutByte(117, 3)  // Heroic
         .PutByte(141, 2)
         .Put(172, "Alice")
         .Put(280, "Bob")

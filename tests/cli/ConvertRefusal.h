@@ -15,7 +15,7 @@ struct Refusal {
     std::string inputBytes;
     // Prepares the folder (which holds the input as "Game.mac") and returns the convert arguments.
     std::function<std::vector<std::string>(const ScratchFolder&)> arrange;
-    std::string expectedError;  // "{folder}" stands for the folder's full path and a separator
+    std::string expectedError;   // "{folder}" stands for the folder's full path and a separator
     const char* existingOutput;  // relative to the folder, or nullptr when there is none
     std::string existingOutputBytes;
 };

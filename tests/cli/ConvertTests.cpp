@@ -18,7 +18,10 @@ const std::string NotMacBinaryMessage =
     "This is not a Macintosh Myth film. "
     "This program requires a film from the Macintosh version of Myth for conversion.";
 
-std::string FilmData(const std::string& macBinaryFile) { return macBinaryFile.substr(128); }
+std::string FilmData(const std::string& macBinaryFile)
+{
+    return macBinaryFile.substr(128);
+}
 }  // namespace
 
 TEST(Convert, WritesTheFilmDataBesideTheInputUnderItsTitleAndF)
@@ -117,10 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertRefuses,
     testing::Values(
         Refusal{"a name of 32 characters", Wrapped,
-                [](const ScratchFolder&) { return std::vector<std::string>{"convert", "Game.mac", "-o", std::string(32, 'x')}; },
+                [](const ScratchFolder&) {
+                    return std::vector<std::string>{"convert", "Game.mac", "-o", std::string(32, 'x')};
+                },
                 "Game.mac: " + std::string(32, 'x') + ": " + NameTooLongMessage + "\n", nullptr, ""},
         Refusal{"a bare input", "A bare film starts with its name" + std::string(300, '\0'),
-                [](const ScratchFolder&) { return std::vector<std::string>{"convert", "Game.mac"}; },
+                [](const ScratchFolder&) {
+                    return std::vector<std::string>{"convert", "Game.mac"};
+                },
                 "Game.mac: " + NotMacBinaryMessage + "\n", nullptr, ""},
         Refusal{"an existing output without --force", Wrapped,
                 [](const ScratchFolder& folder) {
@@ -129,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "Game.mac: {folder}Game-f already exists; use --force to replace it.\n", "Game-f", "keep me"},
         Refusal{"the input itself as output, even with --force", Wrapped,
-                [](const ScratchFolder&) { return std::vector<std::string>{"convert", "Game.mac", "-o", "Game.mac", "--force"}; },
+                [](const ScratchFolder&) {
+                    return std::vector<std::string>{"convert", "Game.mac", "-o", "Game.mac", "--force"};
+                },
                 "Game.mac: {folder}Game.mac is the input file itself; it is never overwritten.\n", "Game.mac", Wrapped},
         Refusal{"a hard link to the input as output", Wrapped,
                 [](const ScratchFolder& folder) {
@@ -166,8 +175,8 @@ TEST(Convert, GoesOnAfterARefusalOrAFileErrorAndReportsTheWorst)
     EXPECT_EQ(refused.out, "a.mac: Conversion complete. File written to a-f.\n");
     EXPECT_EQ(refused.err, "b.film: " + NotMacBinaryMessage + "\n");
     EXPECT_EQ(failed.exitStatus, 2);
-    EXPECT_EQ(failed.err, "missing.mac: " + (folder / "missing.mac").string() + " was not found.\nb.film: "
-                              + NotMacBinaryMessage + "\n");
+    EXPECT_EQ(failed.err, "missing.mac: " + (folder / "missing.mac").string() +
+                              " was not found.\nb.film: " + NotMacBinaryMessage + "\n");
     EXPECT_EQ(ReadBytes(folder / "c-f"), FilmData(Wrapped));
 }
 
@@ -179,8 +188,8 @@ TEST(Convert, ReportsAnOutputThatCannotBeCreatedAsAFileError)
     const CliResult result = RunCli({"convert", "Game.mac", "-o", "no such folder/Game-f"}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.err, "Game.mac: The name or path of " + (folder / "no such folder" / "Game-f").string()
-                              + " is not valid.\n");
+    EXPECT_EQ(result.err,
+              "Game.mac: The name or path of " + (folder / "no such folder" / "Game-f").string() + " is not valid.\n");
     EXPECT_EQ(ReadBytes(folder / "Game.mac"), Wrapped);
 }
 
@@ -195,8 +204,8 @@ TEST(Convert, SaysAnotherProgramHasTheInputOpenWhenItIsHeld)
     const CliResult result = RunCli({"convert", "Game.mac"}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.err, "Game.mac: A sharing violation occurred while accessing " + (folder / "Game.mac").string()
-                              + ".\nGame.mac: Another program (perhaps Reelwright's window) has the file open for "
-                                "exclusive use.\n");
+    EXPECT_EQ(result.err, "Game.mac: A sharing violation occurred while accessing " + (folder / "Game.mac").string() +
+                              ".\nGame.mac: Another program (perhaps Reelwright's window) has the file open for "
+                              "exclusive use.\n");
     EXPECT_FALSE(fs::exists(folder.Path() / "Game-f"));
 }

@@ -10,24 +10,23 @@
 #include "tests/support/FilmBytesBuilder.h"
 
 namespace {
-const char* const CrossingAsText =
-    "Crossing.mac\n"
-    "      Envelope: MacBinary\n"
-    "          Film: yes\n"
-    "          Name: Crossing\n"
-    "MacBinary Name: Crossing.mac\n"
-    "           Map: Crow's Bridge\n"
-    "  Netgame Type: Capture the Flag\n"
-    "       Players: 2\n"
-    "    Difficulty: Heroic\n"
-    "         Teams: Enabled\n"
-    "      Veterans: Enabled\n"
-    "  Player Names: Alice, Bob\n"
-    "       Wrapper: MacBinary II, CRC valid, data fork 1000 bytes\n"
-    "  Wrapped Name: Crossing.mac\n"
-    "  Type/Creator: reco/myth, flags 0100\n"
-    "         Dates: created 2001-09-09T01:46:40Z, modified 2001-09-09T01:46:41Z\n"
-    "24 bytes after the film (resource fork or padding) would be copied\n";
+const char* const CrossingAsText = "Crossing.mac\n"
+                                   "      Envelope: MacBinary\n"
+                                   "          Film: yes\n"
+                                   "          Name: Crossing\n"
+                                   "MacBinary Name: Crossing.mac\n"
+                                   "           Map: Crow's Bridge\n"
+                                   "  Netgame Type: Capture the Flag\n"
+                                   "       Players: 2\n"
+                                   "    Difficulty: Heroic\n"
+                                   "         Teams: Enabled\n"
+                                   "      Veterans: Enabled\n"
+                                   "  Player Names: Alice, Bob\n"
+                                   "       Wrapper: MacBinary II, CRC valid, data fork 1000 bytes\n"
+                                   "  Wrapped Name: Crossing.mac\n"
+                                   "  Type/Creator: reco/myth, flags 0100\n"
+                                   "         Dates: created 2001-09-09T01:46:40Z, modified 2001-09-09T01:46:41Z\n"
+                                   "24 bytes after the film (resource fork or padding) would be copied\n";
 
 std::vector<nlohmann::ordered_json> JsonLines(const std::string& out)
 {
@@ -82,7 +81,8 @@ TEST(Info, AddsANoteWhenAPlayerNameWasMasked)
 TEST(Info, ShowsControlCharactersInFilmTextsAsReplacementCharacters)
 {
     ScratchFolder folder;
-    const std::string film = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "X\x1B]0;owned\x07\nMap: Fake").Bytes();
+    const std::string film =
+        FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, "X\x1B]0;owned\x07\nMap: Fake").Bytes();
     WriteBytes(folder / "trap", film);
 
     const CliResult result = RunCli({"info", "trap"}, folder.Path());
@@ -116,9 +116,9 @@ TEST(Info, RefusesAFilmAnotherProgramHoldsAsASharingViolation)
 
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, CrossingAsText);
-    EXPECT_EQ(result.err, "Held.mac: A sharing violation occurred while accessing " + (folder / "Held.mac").string()
-                              + ".\nHeld.mac: Another program (perhaps Reelwright's window) has the file open for "
-                                "exclusive use.\n");
+    EXPECT_EQ(result.err, "Held.mac: A sharing violation occurred while accessing " + (folder / "Held.mac").string() +
+                              ".\nHeld.mac: Another program (perhaps Reelwright's window) has the file open for "
+                              "exclusive use.\n");
 }
 
 // Whatever a user points it at: nothing to decode, a header cut short, or something that is no file and

@@ -8,7 +8,10 @@ struct TitleCase {
     const char* defaultOutput;
 };
 
-void PrintTo(const TitleCase& c, std::ostream* out) { *out << '"' << c.path << '"'; }
+void PrintTo(const TitleCase& c, std::ostream* out)
+{
+    *out << '"' << c.path << '"';
+}
 
 class PathNamesOf : public testing::TestWithParam<TitleCase> {};
 
@@ -20,9 +23,7 @@ TEST_P(PathNamesOf, TitleAndDefaultOutputFollowTheDialog)
 
 INSTANTIATE_TEST_SUITE_P(Cases, PathNamesOf,
                          testing::Values(TitleCase{"Game.film.mac", "Game.film", "Game.film-f"},
-                                         TitleCase{"Game", "Game", "Game-f"},
-                                         TitleCase{".mac", "", "-f"},
+                                         TitleCase{"Game", "Game", "Game-f"}, TitleCase{".mac", "", "-f"},
                                          TitleCase{"films/Game.mac", "Game", "films/Game-f"},
                                          TitleCase{"/home/a.b/Game", "Game", "/home/a.b/Game-f"},
-                                         TitleCase{"a.b/.hidden", "", "a.b/-f"},
-                                         TitleCase{"Game.", "Game", "Game-f"}));
+                                         TitleCase{"a.b/.hidden", "", "a.b/-f"}, TitleCase{"Game.", "Game", "Game-f"}));

@@ -23,7 +23,8 @@ void ExpectSameReads(std::size_t fileLength, std::size_t blockSize, std::size_t 
     film::MemoryFilmInput direct(Pattern(fileLength));
     film::MemoryFilmInput wrapped(Pattern(fileLength));
     wrapped.LimitReadLength(readLimit);
-    ReadAheadFilmInput adapter(wrapped, lengthGiven ? std::optional<std::uint64_t>(fileLength) : std::nullopt, blockSize);
+    ReadAheadFilmInput adapter(wrapped, lengthGiven ? std::optional<std::uint64_t>(fileLength) : std::nullopt,
+                               blockSize);
 
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::uint64_t> position(0, fileLength + 2 * blockSize);
@@ -38,7 +39,8 @@ void ExpectSameReads(std::size_t fileLength, std::size_t blockSize, std::size_t 
             break;
         }
         case 1: {
-            const std::int64_t offset = std::max<std::int64_t>(step(random), -static_cast<std::int64_t>(direct.Position()));
+            const std::int64_t offset =
+                std::max<std::int64_t>(step(random), -static_cast<std::int64_t>(direct.Position()));
             direct.SeekFromCurrent(offset);
             adapter.SeekFromCurrent(offset);
             break;

@@ -26,23 +26,21 @@ TEST_P(UsageErrors, ExitWithTwoAndSayWhatIsWrong)
 
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "reelwright-cli: " + GetParam().expectedError +
-                              "\nTry 'reelwright-cli --help' for more information.\n");
+    EXPECT_EQ(result.err,
+              "reelwright-cli: " + GetParam().expectedError + "\nTry 'reelwright-cli --help' for more information.\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "nothing written";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UsageErrors,
-                         testing::Values(UsageCase{{}, "no command given"},
-                                         UsageCase{{"show", "a.mac"}, "unknown command 'show'"},
-                                         UsageCase{{"info"}, "info needs at least one FILE"},
-                                         UsageCase{{"info", "--xml", "a.mac"}, "unknown option '--xml' for info"},
-                                         UsageCase{{"convert"}, "convert needs at least one FILE"},
-                                         UsageCase{{"convert", "a.mac", "--json"}, "unknown option '--json' for convert"},
-                                         UsageCase{{"convert", "a.mac", "-o"}, "-o needs an OUTPUT file"},
-                                         UsageCase{{"convert", "a.mac", "-o", "x", "--output", "y"},
-                                                   "only one --output may be given"},
-                                         UsageCase{{"convert", "a.mac", "a.mac", "-o", "x"},
-                                                   "-o goes with one FILE only"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsageErrors,
+    testing::Values(UsageCase{{}, "no command given"}, UsageCase{{"show", "a.mac"}, "unknown command 'show'"},
+                    UsageCase{{"info"}, "info needs at least one FILE"},
+                    UsageCase{{"info", "--xml", "a.mac"}, "unknown option '--xml' for info"},
+                    UsageCase{{"convert"}, "convert needs at least one FILE"},
+                    UsageCase{{"convert", "a.mac", "--json"}, "unknown option '--json' for convert"},
+                    UsageCase{{"convert", "a.mac", "-o"}, "-o needs an OUTPUT file"},
+                    UsageCase{{"convert", "a.mac", "-o", "x", "--output", "y"}, "only one --output may be given"},
+                    UsageCase{{"convert", "a.mac", "a.mac", "-o", "x"}, "-o goes with one FILE only"}));
 
 TEST(Usage, HelpIsPrintedOnStandardOutput)
 {

@@ -32,8 +32,8 @@ void PutEntryField(std::string& bytes, std::size_t entry, std::size_t field, std
 TEST(AppleSingleWrapper, DescribesTheEntriesOfVersion2)
 {
     const MacFile film;
-    const std::string bytes = AppleSingleFile(false, 2, {{3, "Game.film"}, {9, FinderInfo(film)}, {8, Dates},
-                                                          {2, "rsrc"}, {1, "the film's bytes"}});
+    const std::string bytes = AppleSingleFile(
+        false, 2, {{3, "Game.film"}, {9, FinderInfo(film)}, {8, Dates}, {2, "rsrc"}, {1, "the film's bytes"}});
 
     const WrapperDescription wrapper = Read(bytes);
 
@@ -104,12 +104,13 @@ const std::string TwoEntries = AppleSingleFile(false, 2, {{2, "resource"}, {1, "
 INSTANTIATE_TEST_SUITE_P(
     Cases, AppleSingleFault,
     testing::Values(
-        AppleSingleFaultCase{"entries overlapping", Changed(TwoEntries, 1, 1, 26 + 24 + 4), WrapperFault::EntriesOverlap},
+        AppleSingleFaultCase{"entries overlapping", Changed(TwoEntries, 1, 1, 26 + 24 + 4),
+                             WrapperFault::EntriesOverlap},
         AppleSingleFaultCase{"an entry past the end", Changed(TwoEntries, 1, 2, 9), WrapperFault::EntryPastEnd},
         AppleSingleFaultCase{"an entry whose end overflows 32 bits", Changed(TwoEntries, 1, 1, 0xFFFFFFF0),
-                  WrapperFault::EntryPastEnd},
+                             WrapperFault::EntryPastEnd},
         AppleSingleFaultCase{"a table past the end", TwoEntries.substr(0, 26 + 20), WrapperFault::EntryTablePastEnd},
         AppleSingleFaultCase{"a header cut short", TwoEntries.substr(0, 20), WrapperFault::EntryTablePastEnd},
         AppleSingleFaultCase{"version 3", TwoEntries.substr(0, 4) + BigEndian32(0x00030000) + TwoEntries.substr(8),
-                  WrapperFault::UnknownVersion}),
+                             WrapperFault::UnknownVersion}),
     CaseName());

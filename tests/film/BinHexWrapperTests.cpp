@@ -27,8 +27,8 @@ Decoded Decode(const std::string& text, std::size_t pieceLength)
 {
     Decoded decoded;
     BinHexDecoder decoder([&](const char* bytes, std::size_t count) { decoded.dataFork.append(bytes, count); });
-    for (std::size_t at = 0; at < text.size() && decoder.Feed(std::string_view(text).substr(at, pieceLength)); at += pieceLength) {
-    }
+    for (std::size_t at = 0; at < text.size() && decoder.Feed(std::string_view(text).substr(at, pieceLength));
+         at += pieceLength) {}
     decoder.Finish();
     decoded.wrapper = decoder.Description();
     return decoded;
@@ -71,7 +71,8 @@ TEST(BinHexWrapper, IsFoundByReadWrapperAndSummarised)
 
     EXPECT_EQ(wrapper.Kind, WrapperKind::BinHex);
     EXPECT_EQ(wrapper.FileLength, text.size());
-    EXPECT_EQ(WrapperSummary(wrapper, "Game.hqx"), "BinHex 4.0, CRCs valid, data fork 318 bytes, resource fork 9 bytes");
+    EXPECT_EQ(WrapperSummary(wrapper, "Game.hqx"),
+              "BinHex 4.0, CRCs valid, data fork 318 bytes, resource fork 9 bytes");
 }
 
 // A changed character changes the decoded bytes; which CRC sees it depends on where it lies.
@@ -114,12 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BinHexFaultCase{"cut in its data", Good.substr(0, Good.size() / 2), WrapperFault::BinHexTruncated},
         BinHexFaultCase{"closed early", Good.substr(0, Good.size() / 2) + ":\n", WrapperFault::BinHexTruncated},
-        BinHexFaultCase{"a line of garbage", Good.substr(0, Line.size() + 66) + "<html>garbage!</html>\n" + Good.substr(Line.size() + 66),
-                  WrapperFault::BinHexBadCharacter},
+        BinHexFaultCase{"a line of garbage",
+                        Good.substr(0, Line.size() + 66) + "<html>garbage!</html>\n" + Good.substr(Line.size() + 66),
+                        WrapperFault::BinHexBadCharacter},
         BinHexFaultCase{"no data after the line", Line + "\nplain words\n", WrapperFault::BinHexNoData},
         BinHexFaultCase{"the line alone", Line, WrapperFault::BinHexNoData},
         // "N!8!" decodes to 0x90 0x05 0x00: a run of five with nothing before it.
-        BinHexFaultCase{"a repeat marker first", Line + ":N!8!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!:\n", WrapperFault::BinHexBadRepeat},
+        BinHexFaultCase{"a repeat marker first", Line + ":N!8!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!:\n",
+                        WrapperFault::BinHexBadRepeat},
         // "!!" gives a zero name length.
-        BinHexFaultCase{"a name of no length", Line + ":!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!:\n", WrapperFault::BinHexBadNameLength}),
+        BinHexFaultCase{"a name of no length", Line + ":!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!:\n",
+                        WrapperFault::BinHexBadNameLength}),
     CaseName());

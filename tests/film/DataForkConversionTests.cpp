@@ -60,9 +60,11 @@ TEST_P(DataForkWritten, IsExactlyTheFilmAndClosesTheInput)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataForkWritten,
-    testing::Values(DataForkWrittenCase{"MacBinary I", MacBinaryFile(Film(), 1)}, DataForkWrittenCase{"MacBinary III", MacBinaryFile(Film(), 3)},
+    testing::Values(DataForkWrittenCase{"MacBinary I", MacBinaryFile(Film(), 1)},
+                    DataForkWrittenCase{"MacBinary III", MacBinaryFile(Film(), 3)},
                     DataForkWrittenCase{"BinHex", BinHexText(Film())},
-                    DataForkWrittenCase{"AppleSingle", AppleSingleFile(false, 2, {{9, FinderInfo(Film())}, {1, Film().dataFork}})}),
+                    DataForkWrittenCase{"AppleSingle",
+                                        AppleSingleFile(false, 2, {{9, FinderInfo(Film())}, {1, Film().dataFork}})}),
     CaseName());
 
 struct DataForkRefusedCase {
@@ -95,25 +97,30 @@ const std::string BinHex = BinHexText(Film());
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataForkRefused,
     testing::Values(
-        DataForkRefusedCase{"a MacBinary II header whose CRC does not match", Damaged(MacBinary2, 3), DataForkRefusal::CrcMismatch,
-                    "The MacBinary II wrapper's CRC does not match: the file is damaged.", true},
-        DataForkRefusedCase{"a MacBinary I header whose forks do not fit", MacBinaryFile(Film(), 1).substr(0, 3000),
-                    DataForkRefusal::Damaged,
-                    "The MacBinary I wrapper is damaged: the header's forks end at byte 5257, the file at 3000.", false},
+        DataForkRefusedCase{"a MacBinary II header whose CRC does not match", Damaged(MacBinary2, 3),
+                            DataForkRefusal::CrcMismatch,
+                            "The MacBinary II wrapper's CRC does not match: the file is damaged.", true},
+        DataForkRefusedCase{
+            "a MacBinary I header whose forks do not fit", MacBinaryFile(Film(), 1).substr(0, 3000),
+            DataForkRefusal::Damaged,
+            "The MacBinary I wrapper is damaged: the header's forks end at byte 5257, the file at 3000.", false},
         // Past the header, in the data fork's text; the decoder checks the data fork's CRC as it writes.
         DataForkRefusedCase{"a BinHex data fork whose CRC does not match", Damaged(BinHex, BinHex.size() / 2),
-                    DataForkRefusal::CrcMismatch, "The BinHex 4.0 wrapper's CRC does not match: the file is damaged.", true},
+                            DataForkRefusal::CrcMismatch,
+                            "The BinHex 4.0 wrapper's CRC does not match: the file is damaged.", true},
         DataForkRefusedCase{"a truncated BinHex file", BinHex.substr(0, 500), DataForkRefusal::Damaged,
-                    "The BinHex 4.0 wrapper is damaged: the BinHex text ends before its forks do.", false},
-        DataForkRefusedCase{"an AppleDouble companion", AppleSingleFile(true, 2, {{9, FinderInfo(Film())}, {2, "rsrc"}}),
-                    DataForkRefusal::HoldsNoFilm,
-                    "This file holds no film: it is the Macintosh information of Game.film, not a film.", false},
+                            "The BinHex 4.0 wrapper is damaged: the BinHex text ends before its forks do.", false},
+        DataForkRefusedCase{
+            "an AppleDouble companion", AppleSingleFile(true, 2, {{9, FinderInfo(Film())}, {2, "rsrc"}}),
+            DataForkRefusal::HoldsNoFilm,
+            "This file holds no film: it is the Macintosh information of Game.film, not a film.", false},
         DataForkRefusedCase{"an AppleSingle file without a data fork", AppleSingleFile(false, 2, {{2, "rsrc"}}),
-                    DataForkRefusal::NoDataFork, "This AppleSingle file holds no data fork.", false},
+                            DataForkRefusal::NoDataFork, "This AppleSingle file holds no data fork.", false},
         DataForkRefusedCase{"a bare film", "Bare" + std::string(400, '\0'), DataForkRefusal::NoWrapper,
-                    "This file has no Macintosh wrapper to take a data fork from.", false},
-        DataForkRefusedCase{"a file whose byte 0 alone says MacBinary", std::string(400, '\0'), DataForkRefusal::NoWrapper,
-                    "This file has no Macintosh wrapper: the name length (byte 1) is 0, not 1 to 63.", false}),
+                            "This file has no Macintosh wrapper to take a data fork from.", false},
+        DataForkRefusedCase{"a file whose byte 0 alone says MacBinary", std::string(400, '\0'),
+                            DataForkRefusal::NoWrapper,
+                            "This file has no Macintosh wrapper: the name length (byte 1) is 0, not 1 to 63.", false}),
     CaseName());
 
 TEST(DataForkConversion, RefusesAnOutputNameTheGameCannotRead)

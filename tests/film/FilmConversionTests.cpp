@@ -120,24 +120,24 @@ constexpr auto Bare = FilmEnvelope::Bare;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertRefusalTest,
-    testing::Values(RefusalCase{"ThirtyTwoBytes", std::string(32, 'n'), Mac, ConversionResult::NameTooLong},
-                    RefusalCase{"FolderPartCounts", "films/" + std::string(26, 'n'), Mac, ConversionResult::NameTooLong},
-                    RefusalCase{"BlanksCount", " " + std::string(30, 'n') + " ", Mac, ConversionResult::NameTooLong},
-                    RefusalCase{"EightBitCharacters", std::string(15, 'n') + std::string(16, '\xE9') + "n", Mac,
-                                ConversionResult::NameTooLong},
-                    RefusalCase{"ThirtyTwoUtf8Characters", Repeated("\xC3\xA9", 32), Mac,
-                                ConversionResult::NameTooLong},
-                    RefusalCase{"NameCheckedBeforeEnvelope", std::string(32, 'n'), Bare, ConversionResult::NameTooLong},
-                    RefusalCase{"Bare", "Game-f", Bare, ConversionResult::NotMacBinary},
-                    RefusalCase{"BareWithLongestName", std::string(31, 'n'), Bare, ConversionResult::NotMacBinary}),
+    testing::Values(
+        RefusalCase{"ThirtyTwoBytes", std::string(32, 'n'), Mac, ConversionResult::NameTooLong},
+        RefusalCase{"FolderPartCounts", "films/" + std::string(26, 'n'), Mac, ConversionResult::NameTooLong},
+        RefusalCase{"BlanksCount", " " + std::string(30, 'n') + " ", Mac, ConversionResult::NameTooLong},
+        RefusalCase{"EightBitCharacters", std::string(15, 'n') + std::string(16, '\xE9') + "n", Mac,
+                    ConversionResult::NameTooLong},
+        RefusalCase{"ThirtyTwoUtf8Characters", Repeated("\xC3\xA9", 32), Mac, ConversionResult::NameTooLong},
+        RefusalCase{"NameCheckedBeforeEnvelope", std::string(32, 'n'), Bare, ConversionResult::NameTooLong},
+        RefusalCase{"Bare", "Game-f", Bare, ConversionResult::NotMacBinary},
+        RefusalCase{"BareWithLongestName", std::string(31, 'n'), Bare, ConversionResult::NotMacBinary}),
     [](const auto& info) { return info.param.Label; });
 
 // The limit counts characters: 31 accented letters in UTF-8 (62 bytes), or a mix of UTF-8 and 8-bit bytes.
 TEST(ConvertFilmTest, AcceptsNamesUpTo31CharactersAsTyped)
 {
-    for (const std::string& name : {std::string(31, 'n'), " " + std::string(29, 'n') + " ", std::string(),
-                                    Repeated("\xC3\xA9", 31), Repeated("\xE2\x82\xAC", 30) + "\xE9",
-                                    Repeated("\xF0\x9F\x8E\xAC", 31)}) {
+    for (const std::string& name :
+         {std::string(31, 'n'), " " + std::string(29, 'n') + " ", std::string(), Repeated("\xC3\xA9", 31),
+          Repeated("\xE2\x82\xAC", 30) + "\xE9", Repeated("\xF0\x9F\x8E\xAC", 31)}) {
         MemoryFilmInput in(PatternBytes(200));
         MemoryConversionOutput out;
 
@@ -174,7 +174,9 @@ TEST(ConvertFilmTest, FailedCreationLeavesInputOpenAndThePreviousOutput)
 // An input that another program shortens or lengthens while the copy reads it.
 class ChangingInput : public MemoryFilmInput {
 public:
-    ChangingInput(std::string bytes, std::size_t newLength) : MemoryFilmInput(std::move(bytes)), m_newLength(newLength) {}
+    ChangingInput(std::string bytes, std::size_t newLength) : MemoryFilmInput(std::move(bytes)), m_newLength(newLength)
+    {
+    }
 
     std::size_t Read(void* buffer, std::size_t count) override
     {
@@ -240,15 +242,18 @@ using Output = MemoryConversionOutput::Operation;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertCopyFailureTest,
-    testing::Values(
-        CopyFailureCase{"FirstRead", [](auto&) { return FailingRead(0); }, nullptr},
-        CopyFailureCase{"ThirdRead", [](auto&) { return FailingRead(2); }, nullptr},
-        CopyFailureCase{"FirstWrite", [](auto&) { return Steady(); }, [](auto& out) { Failing(out, Output::Write, 0); }},
-        CopyFailureCase{"SecondWrite", [](auto&) { return Steady(); }, [](auto& out) { Failing(out, Output::Write, 1); }},
-        CopyFailureCase{"Completion", [](auto&) { return Steady(); }, [](auto& out) { Failing(out, Output::Complete, 0); }},
-        CopyFailureCase{"InputShortened", [](auto&) { return Changing(128 + Block + 5); }, nullptr},
-        CopyFailureCase{"InputCutWhereTheCopyStands", [](auto&) { return Changing(128 + Block); }, nullptr},
-        CopyFailureCase{"InputLengthened", [](auto& bytes) { return Changing(bytes.size() + 1); }, nullptr}),
+    testing::Values(CopyFailureCase{"FirstRead", [](auto&) { return FailingRead(0); }, nullptr},
+                    CopyFailureCase{"ThirdRead", [](auto&) { return FailingRead(2); }, nullptr},
+                    CopyFailureCase{"FirstWrite", [](auto&) { return Steady(); },
+                                    [](auto& out) { Failing(out, Output::Write, 0); }},
+                    CopyFailureCase{"SecondWrite", [](auto&) { return Steady(); },
+                                    [](auto& out) { Failing(out, Output::Write, 1); }},
+                    CopyFailureCase{"Completion", [](auto&) { return Steady(); },
+                                    [](auto& out) { Failing(out, Output::Complete, 0); }},
+                    CopyFailureCase{"InputShortened", [](auto&) { return Changing(128 + Block + 5); }, nullptr},
+                    CopyFailureCase{"InputCutWhereTheCopyStands", [](auto&) { return Changing(128 + Block); }, nullptr},
+                    CopyFailureCase{"InputLengthened", [](auto& bytes) { return Changing(bytes.size() + 1); },
+                                    nullptr}),
     [](const auto& info) { return info.param.Label; });
 
 struct MessageCase {
@@ -268,14 +273,17 @@ TEST_P(ConversionMessageTest, GivesTheProgramsText)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConversionMessageTest,
     testing::Values(
-        MessageCase{"Converted", ConversionResult::Converted, "Game-f", "Conversion complete.\n\nFile written to Game-f."},
+        MessageCase{"Converted", ConversionResult::Converted, "Game-f",
+                    "Conversion complete.\n\nFile written to Game-f."},
         MessageCase{"ConvertedNameAsTyped", ConversionResult::Converted, " out/Game ",
                     "Conversion complete.\n\nFile written to  out/Game ."},
-        MessageCase{"NameTooLong", ConversionResult::NameTooLong, "Game-f",
-                    "The Output file name must be 31 characters or less.\nMyth will not be able to read the file otherwise."},
-        MessageCase{"NotMacBinary", ConversionResult::NotMacBinary, "Game-f",
-                    "This is not a Macintosh Myth film.\nThis program requires a film from the Macintosh version of Myth "
-                    "for conversion."}),
+        MessageCase{
+            "NameTooLong", ConversionResult::NameTooLong, "Game-f",
+            "The Output file name must be 31 characters or less.\nMyth will not be able to read the file otherwise."},
+        MessageCase{
+            "NotMacBinary", ConversionResult::NotMacBinary, "Game-f",
+            "This is not a Macintosh Myth film.\nThis program requires a film from the Macintosh version of Myth "
+            "for conversion."}),
     [](const auto& info) { return info.param.Label; });
 
 }  // namespace

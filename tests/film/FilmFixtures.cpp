@@ -31,7 +31,8 @@ FilmBytesBuilder NetgameFilm(FilmEnvelope envelope, std::uint8_t playerCount, co
     return film;
 }
 
-FilmBytesBuilder SinglePlayerFilm(FilmEnvelope envelope, std::uint8_t playerCount, const std::vector<std::string>& records)
+FilmBytesBuilder SinglePlayerFilm(FilmEnvelope envelope, std::uint8_t playerCount,
+                                  const std::vector<std::string>& records)
 {
     FilmBytesBuilder film = FilmWithFilledRecords(envelope, playerCount, records.size());
     film.PutByte(101, 2);

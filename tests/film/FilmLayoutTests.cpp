@@ -28,15 +28,14 @@ TEST_P(ClassifyEnvelopeTest, DecidesByByteZeroAlone)
     EXPECT_EQ(ClassifyEnvelope(stream), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClassifyEnvelopeTest,
-    testing::Values(EnvelopeCase{"ZeroByte", "\0\x05Hello"s, FilmEnvelope::MacBinary},
-                    EnvelopeCase{"ZeroThenFilmTags", "\0\0\0\0reco"s, FilmEnvelope::MacBinary},
-                    EnvelopeCase{"EmptyFileReadsZero", ""s, FilmEnvelope::MacBinary},
-                    EnvelopeCase{"One", "\x01"s, FilmEnvelope::Bare},
-                    EnvelopeCase{"Letter", "Game"s, FilmEnvelope::Bare},
-                    EnvelopeCase{"HighByte", "\xFF\0"s, FilmEnvelope::Bare}),
-    [](const auto& info) { return info.param.Label; });
+INSTANTIATE_TEST_SUITE_P(Cases, ClassifyEnvelopeTest,
+                         testing::Values(EnvelopeCase{"ZeroByte", "\0\x05Hello"s, FilmEnvelope::MacBinary},
+                                         EnvelopeCase{"ZeroThenFilmTags", "\0\0\0\0reco"s, FilmEnvelope::MacBinary},
+                                         EnvelopeCase{"EmptyFileReadsZero", ""s, FilmEnvelope::MacBinary},
+                                         EnvelopeCase{"One", "\x01"s, FilmEnvelope::Bare},
+                                         EnvelopeCase{"Letter", "Game"s, FilmEnvelope::Bare},
+                                         EnvelopeCase{"HighByte", "\xFF\0"s, FilmEnvelope::Bare}),
+                         [](const auto& info) { return info.param.Label; });
 
 TEST(FilmDataOffsetTest, EnvelopeHeaderIsSkippedOnlyForMacBinary)
 {
@@ -58,19 +57,18 @@ TEST_P(PassesFilmTestTest, AppliesTheTagRule)
     EXPECT_EQ(PassesFilmTest(GetParam().TypeTag, GetParam().CreatorTag), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PassesFilmTestTest,
-    testing::Values(FilmTestCase{"SaveWithEmptyCreator", "save", "", true},
-                    FilmTestCase{"SaveWithAnyCreator", "save", "abcd", true},
-                    FilmTestCase{"RecoWithMyth", "reco", "myth", true},
-                    FilmTestCase{"RecoWithCapitalCreator", "reco", "MYTH", false},
-                    FilmTestCase{"RecoWithOtherCreator", "reco", "mytH", false},
-                    FilmTestCase{"RecoWithEmptyCreator", "reco", "", false},
-                    FilmTestCase{"CapitalReco", "RECO", "myth", false},
-                    FilmTestCase{"CapitalSave", "Save", "myth", false},
-                    FilmTestCase{"ShortenedTag", "rec", "myth", false},
-                    FilmTestCase{"TagsSwapped", "myth", "reco", false},
-                    FilmTestCase{"NoTags", "", "", false}),
-    [](const auto& info) { return info.param.Label; });
+INSTANTIATE_TEST_SUITE_P(Cases, PassesFilmTestTest,
+                         testing::Values(FilmTestCase{"SaveWithEmptyCreator", "save", "", true},
+                                         FilmTestCase{"SaveWithAnyCreator", "save", "abcd", true},
+                                         FilmTestCase{"RecoWithMyth", "reco", "myth", true},
+                                         FilmTestCase{"RecoWithCapitalCreator", "reco", "MYTH", false},
+                                         FilmTestCase{"RecoWithOtherCreator", "reco", "mytH", false},
+                                         FilmTestCase{"RecoWithEmptyCreator", "reco", "", false},
+                                         FilmTestCase{"CapitalReco", "RECO", "myth", false},
+                                         FilmTestCase{"CapitalSave", "Save", "myth", false},
+                                         FilmTestCase{"ShortenedTag", "rec", "myth", false},
+                                         FilmTestCase{"TagsSwapped", "myth", "reco", false},
+                                         FilmTestCase{"NoTags", "", "", false}),
+                         [](const auto& info) { return info.param.Label; });
 
 }  // namespace

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(VersionCase{"version 1 has no CRC", MacBinaryFile(Film(500), 1), 1, std::nullopt},
                     VersionCase{"version 2", MacBinaryFile(Film(500), 2), 2, true},
                     VersionCase{"version 3 by its signature", MacBinaryFile(Film(500), 3), 3, true},
-                    VersionCase{"a changed name breaks the CRC", WithByte(MacBinaryFile(Film(500), 2), 5, 'X'), 2, false},
+                    VersionCase{"a changed name breaks the CRC", WithByte(MacBinaryFile(Film(500), 2), 5, 'X'), 2,
+                                false},
                     VersionCase{"a changed CRC", WithByte(MacBinaryFile(Film(500), 3), 125, 0), 3, false}),
     CaseName());
 
@@ -111,28 +112,28 @@ TEST_P(MacBinaryFault, IsNamed)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MacBinaryFault,
-    testing::Values(
-        MacBinaryFaultCase{"an empty file", "", WrapperKind::None, WrapperFault::HeaderTruncated},
-        MacBinaryFaultCase{"a header cut short", MacBinaryFile(Film(500), 2).substr(0, 100), WrapperKind::None,
-                  WrapperFault::HeaderTruncated},
-        MacBinaryFaultCase{"name length 0", WithByte(MacBinaryFile(Film(500), 1), 1, 0), WrapperKind::None,
-                  WrapperFault::NotMacBinaryHeader},
-        MacBinaryFaultCase{"name length 64", WithByte(MacBinaryFile(Film(500), 1), 1, 64), WrapperKind::None,
-                  WrapperFault::NotMacBinaryHeader},
-        MacBinaryFaultCase{"byte 74 not zero", WithByte(MacBinaryFile(Film(500), 1), 74, 1), WrapperKind::None,
-                  WrapperFault::NotMacBinaryHeader},
-        MacBinaryFaultCase{"a data fork past the end", MacBinaryFile(Film(500), 2).substr(0, 128 + 499), WrapperKind::MacBinary,
-                  WrapperFault::ForksPastEnd},
-        MacBinaryFaultCase{"a resource fork past the end", MacBinaryFile(Film(500, 10), 1).substr(0, 128 + 512 + 9),
-                  WrapperKind::MacBinary, WrapperFault::ForksPastEnd}),
+    testing::Values(MacBinaryFaultCase{"an empty file", "", WrapperKind::None, WrapperFault::HeaderTruncated},
+                    MacBinaryFaultCase{"a header cut short", MacBinaryFile(Film(500), 2).substr(0, 100),
+                                       WrapperKind::None, WrapperFault::HeaderTruncated},
+                    MacBinaryFaultCase{"name length 0", WithByte(MacBinaryFile(Film(500), 1), 1, 0), WrapperKind::None,
+                                       WrapperFault::NotMacBinaryHeader},
+                    MacBinaryFaultCase{"name length 64", WithByte(MacBinaryFile(Film(500), 1), 1, 64),
+                                       WrapperKind::None, WrapperFault::NotMacBinaryHeader},
+                    MacBinaryFaultCase{"byte 74 not zero", WithByte(MacBinaryFile(Film(500), 1), 74, 1),
+                                       WrapperKind::None, WrapperFault::NotMacBinaryHeader},
+                    MacBinaryFaultCase{"a data fork past the end", MacBinaryFile(Film(500), 2).substr(0, 128 + 499),
+                                       WrapperKind::MacBinary, WrapperFault::ForksPastEnd},
+                    MacBinaryFaultCase{"a resource fork past the end",
+                                       MacBinaryFile(Film(500, 10), 1).substr(0, 128 + 512 + 9), WrapperKind::MacBinary,
+                                       WrapperFault::ForksPastEnd}),
     CaseName());
 
 // Forks may end the file unpadded; the secondary header moves the data fork to the next boundary.
 TEST(MacBinaryWrapper, FindsTheDataForkAfterASecondaryHeaderAndAcceptsForksWithoutPadding)
 {
     std::string bytes = MacBinaryFile(Film(0), 2).substr(0, 128);
-    bytes[83 + 3] = 10;        // a data fork of 10 bytes
-    bytes[120 + 1] = 20;       // a secondary header of 20 bytes
+    bytes[83 + 3] = 10;   // a data fork of 10 bytes
+    bytes[120 + 1] = 20;  // a secondary header of 20 bytes
     bytes[124] = bytes[125] = 0;
     const std::uint16_t crc = TestCrc16(bytes.substr(0, 124));
     bytes[124] = static_cast<char>(crc >> 8);

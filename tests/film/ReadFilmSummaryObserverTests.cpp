@@ -37,26 +37,31 @@ TEST_P(ReportingOrderTest, ReportsEachTextAsItIsSet)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportingOrderTest,
-    testing::Values(
-        ReportingCase{"Netgame",
-                      NetgameFilm(FilmEnvelope::MacBinary, 2, {"Alice", "Bob"})
-                          .PutAbsolute(2, "Game.mac").PutByte(107, 0x20).Put(112, "crbr").PutByte(117, 2).PutByte(103, 10)
-                          .Bytes(),
-                      {"Envelope MacBinary", "Name=Game", "MacBinaryName=Game.mac", "Players=2", "Veterans=Enabled",
-                       "Teams=Disabled", "PlayerNames=Alice, Bob", "Difficulty=Normal", "Map=Crow's Bridge",
-                       "NetgameType=Rugby"}},
-        ReportingCase{"SinglePlayerSetsPlayersAndFlagsTwice",
-                      SinglePlayerFilm(FilmEnvelope::Bare, 1, {"Solo"}).PutByte(107, 0x22).Bytes(),
-                      {"Envelope Bare", "Name=Game", "MacBinaryName=N/A", "Players=1", "Veterans=Enabled", "Teams=Enabled",
-                       "Players=Single", "Teams=N/A", "Veterans=N/A", "PlayerNames=Solo", "Difficulty=Timid", "Map=",
-                       "NetgameType=Body Count"}},
-        ReportingCase{"SinglePlayerWithoutRecordsKeepsCount", SinglePlayerFilm(FilmEnvelope::Bare, 0, {}).Bytes(),
-                      {"Envelope Bare", "Name=Game", "MacBinaryName=N/A", "Players=0", "Veterans=Disabled",
-                       "Teams=Disabled", "Teams=N/A", "Veterans=N/A", "PlayerNames=", "Difficulty=Timid", "Map=",
-                       "NetgameType=Body Count"}},
-        ReportingCase{"NotAFilmEmptiesAllNine", FilmBytesBuilder(FilmEnvelope::MacBinary).Put(0, "Doc").Put(32, "TEXT").Bytes(),
-                      {"Envelope MacBinary", "Name=", "MacBinaryName=", "Map=", "NetgameType=", "Players=",
-                       "Difficulty=", "Teams=", "Veterans=", "PlayerNames="}}),
+    testing::Values(ReportingCase{"Netgame",
+                                  NetgameFilm(FilmEnvelope::MacBinary, 2, {"Alice", "Bob"})
+                                      .PutAbsolute(2, "Game.mac")
+                                      .PutByte(107, 0x20)
+                                      .Put(112, "crbr")
+                                      .PutByte(117, 2)
+                                      .PutByte(103, 10)
+                                      .Bytes(),
+                                  {"Envelope MacBinary", "Name=Game", "MacBinaryName=Game.mac", "Players=2",
+                                   "Veterans=Enabled", "Teams=Disabled", "PlayerNames=Alice, Bob", "Difficulty=Normal",
+                                   "Map=Crow's Bridge", "NetgameType=Rugby"}},
+                    ReportingCase{"SinglePlayerSetsPlayersAndFlagsTwice",
+                                  SinglePlayerFilm(FilmEnvelope::Bare, 1, {"Solo"}).PutByte(107, 0x22).Bytes(),
+                                  {"Envelope Bare", "Name=Game", "MacBinaryName=N/A", "Players=1", "Veterans=Enabled",
+                                   "Teams=Enabled", "Players=Single", "Teams=N/A", "Veterans=N/A", "PlayerNames=Solo",
+                                   "Difficulty=Timid", "Map=", "NetgameType=Body Count"}},
+                    ReportingCase{"SinglePlayerWithoutRecordsKeepsCount",
+                                  SinglePlayerFilm(FilmEnvelope::Bare, 0, {}).Bytes(),
+                                  {"Envelope Bare", "Name=Game", "MacBinaryName=N/A", "Players=0", "Veterans=Disabled",
+                                   "Teams=Disabled", "Teams=N/A", "Veterans=N/A", "PlayerNames=", "Difficulty=Timid",
+                                   "Map=", "NetgameType=Body Count"}},
+                    ReportingCase{"NotAFilmEmptiesAllNine",
+                                  FilmBytesBuilder(FilmEnvelope::MacBinary).Put(0, "Doc").Put(32, "TEXT").Bytes(),
+                                  {"Envelope MacBinary", "Name=", "MacBinaryName=", "Map=", "NetgameType=", "Players=",
+                                   "Difficulty=", "Teams=", "Veterans=", "PlayerNames="}}),
     [](const auto& info) { return info.param.Label; });
 
 // Notes where the stream stands when the envelope is reported.
@@ -73,7 +78,8 @@ private:
 
 TEST(ReadFilmSummaryTest, ReportsTheEnvelopeRightAfterReadingCreatorThenTypeTag)
 {
-    for (const auto& [envelope, typeTagEnd] : {std::pair{FilmEnvelope::Bare, 36}, std::pair{FilmEnvelope::MacBinary, 164}}) {
+    for (const auto& [envelope, typeTagEnd] :
+         {std::pair{FilmEnvelope::Bare, 36}, std::pair{FilmEnvelope::MacBinary, 164}}) {
         MemoryFilmInput stream(NetgameFilm(envelope, 1, {"Alice"}).Bytes());
         FilmSummary summary;
         EnvelopePositionObserver observer(stream);
@@ -131,8 +137,7 @@ const std::vector<T> UpToNames = {T::Name, T::MacBinaryName, T::Players, T::Vete
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailureTest,
-    testing::Values(FailureCase{"FirstRead", Op::Read, 0, false, {}},
-                    FailureCase{"FirstSeek", Op::Seek, 0, false, {}},
+    testing::Values(FailureCase{"FirstRead", Op::Read, 0, false, {}}, FailureCase{"FirstSeek", Op::Seek, 0, false, {}},
                     FailureCase{"NameRead", Op::Read, 3, true, {}},
                     FailureCase{"MacBinaryNameRead", Op::Read, 4, true, {T::Name}},
                     FailureCase{"GameKindRead", Op::Read, 6, true, {T::Name, T::MacBinaryName}},
@@ -141,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"SecondRecordRead", Op::Read, 9, true, UpToFlags},
                     FailureCase{"SkipOfFirstRecord", Op::Seek, 8, true, UpToFlags},
                     FailureCase{"DifficultyRead", Op::Read, 10, true, UpToNames},
-                    FailureCase{"NetgameTypeRead", Op::Read, 12, true,
+                    FailureCase{"NetgameTypeRead",
+                                Op::Read,
+                                12,
+                                true,
                                 {T::Name, T::MacBinaryName, T::Players, T::Veterans, T::Teams, T::PlayerNames,
                                  T::Difficulty, T::Map}}),
     [](const auto& info) { return info.param.Label; });

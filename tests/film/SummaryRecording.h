@@ -8,9 +8,9 @@
 
 // The nine texts in label order.
 inline constexpr std::array<film::SummaryText, 9> AllSummaryTexts = {
-    film::SummaryText::Name,       film::SummaryText::MacBinaryName, film::SummaryText::Map,
-    film::SummaryText::NetgameType, film::SummaryText::Players,      film::SummaryText::Difficulty,
-    film::SummaryText::Teams,      film::SummaryText::Veterans,      film::SummaryText::PlayerNames,
+    film::SummaryText::Name,        film::SummaryText::MacBinaryName, film::SummaryText::Map,
+    film::SummaryText::NetgameType, film::SummaryText::Players,       film::SummaryText::Difficulty,
+    film::SummaryText::Teams,       film::SummaryText::Veterans,      film::SummaryText::PlayerNames,
 };
 
 const char* SummaryTextName(film::SummaryText which);

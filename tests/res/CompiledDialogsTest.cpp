@@ -36,9 +36,11 @@ void ExpectControls(const Resources::DialogTemplate& dialog, const std::vector<E
             EXPECT_EQ(actual.text, *want.text);
         }
         EXPECT_EQ(actual.id, want.id);
-        EXPECT_EQ((std::vector{actual.x, actual.y, actual.cx, actual.cy}), (std::vector{want.x, want.y, want.cx, want.cy}));
+        EXPECT_EQ((std::vector{actual.x, actual.y, actual.cx, actual.cy}),
+                  (std::vector{want.x, want.y, want.cx, want.cy}));
         EXPECT_EQ(actual.style, want.style) << std::hex << "got 0x" << actual.style << ", want 0x" << want.style;
-        EXPECT_EQ(actual.exStyle, want.exStyle) << std::hex << "got 0x" << actual.exStyle << ", want 0x" << want.exStyle;
+        EXPECT_EQ(actual.exStyle, want.exStyle)
+            << std::hex << "got 0x" << actual.exStyle << ", want 0x" << want.exStyle;
     }
 }
 
@@ -46,7 +48,8 @@ std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -71,12 +74,15 @@ TEST(CompiledDialogs, AboutDialogControlsInTemplateOrder)
 {
     const Resources::DialogTemplate* dialog = Resources::FindDialog(IDD_ABOUT);
     ASSERT_NE(dialog, nullptr);
-    ExpectControls(*dialog, {
-        {"STATIC", std::nullopt, IDC_STATIC, 84, 7, 147, 26, kChild | SS_CENTER | SS_NOPREFIX | WS_GROUP, 0},
-        {"BUTTON", "OK", kIdOk, 134, 63, 50, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0},
-        {"STATIC", REELWRIGHT_WEB_ADDRESS, IDC_WEB_LINK, 83, 36, 148, 8, kChild | SS_CENTER | WS_GROUP, 0},
-        {"STATIC", "", IDC_STATIC, 7, 7, 76, 70, kChild | SS_BLACKFRAME | SS_SUNKEN, WS_EX_CLIENTEDGE | WS_EX_TRANSPARENT},
-    });
+    ExpectControls(
+        *dialog,
+        {
+            {"STATIC", std::nullopt, IDC_STATIC, 84, 7, 147, 26, kChild | SS_CENTER | SS_NOPREFIX | WS_GROUP, 0},
+            {"BUTTON", "OK", kIdOk, 134, 63, 50, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0},
+            {"STATIC", REELWRIGHT_WEB_ADDRESS, IDC_WEB_LINK, 83, 36, 148, 8, kChild | SS_CENTER | WS_GROUP, 0},
+            {"STATIC", "", IDC_STATIC, 7, 7, 76, 70, kChild | SS_BLACKFRAME | SS_SUNKEN,
+             WS_EX_CLIENTEDGE | WS_EX_TRANSPARENT},
+        });
 }
 
 TEST(CompiledDialogs, AboutTextNamesVersionMakerAndAuthors)
@@ -105,8 +111,8 @@ TEST(CompiledDialogs, MainDialogFrameAndFont)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ((std::vector{dialog->x, dialog->y, dialog->cx, dialog->cy}), (std::vector{0, 0, 213, 188}));
     EXPECT_EQ(dialog->style, 0x90CA00C0u);
-    EXPECT_EQ(dialog->style,
-              std::uint32_t(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT));
+    EXPECT_EQ(dialog->style, std::uint32_t(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
+                                           DS_MODALFRAME | DS_SETFONT));
     EXPECT_EQ(dialog->exStyle, std::uint32_t(WS_EX_APPWINDOW));
     EXPECT_EQ(dialog->caption, "Reelwright");
     EXPECT_EQ(dialog->fontName, "MS Sans Serif");
@@ -119,27 +125,31 @@ TEST(CompiledDialogs, MainDialogControlsInTemplateOrder)
     ASSERT_NE(dialog, nullptr);
     constexpr std::uint32_t label = kChild | SS_LEFT | WS_GROUP;
     constexpr std::uint32_t edit = kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-    ExpectControls(*dialog, {
-        {"BUTTON", "Information", IDC_STATIC, 7, 65, 199, 116, kChild | BS_GROUPBOX, 0},
-        {"EDIT", "", IDC_INPUT, 44, 16, 97, 14, edit, 0},
-        {"STATIC", "Input:\n\nOutput:", IDC_STATIC, 13, 19, 25, 26, label, WS_EX_RIGHT},
-        {"EDIT", "", IDC_OUTPUT, 44, 32, 97, 14, edit, 0},
-        {"BUTTON", "Files", IDC_STATIC, 7, 3, 199, 59, kChild | BS_GROUPBOX, 0},
-        {"BUTTON", "&Open...", IDC_OPEN, 148, 16, 50, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
-        {"BUTTON", "&Convert", IDC_CONVERT, 148, 32, 50, 14, kChild | WS_TABSTOP | BS_PUSHBUTTON, 0},
-        {"STATIC", "Name:\nMacBinary Name:\nMap:\nNetgame Type:\nPlayers:\nDifficulty:\nTeams:\nVeterans:\nPlayer Names:",
-         IDC_STATIC, 19, 79, 56, 74, kChild | WS_GROUP | SS_RIGHT, 0},
-        {"STATIC", "Name", IDC_NAME, 79, 79, 118, 8, label, 0},
-        {"STATIC", "Players", IDC_PLAYERS, 79, 111, 25, 8, label, 0},
-        {"STATIC", "Player Names", IDC_PLAYER_NAMES, 79, 143, 118, 30, label, 0},
-        {"STATIC", "Difficulty", IDC_DIFFICULTY, 79, 119, 60, 8, label, 0},
-        {"STATIC", "Map", IDC_MAP, 79, 95, 104, 8, label, 0},
-        {"STATIC", "MacBinary Name", IDC_MACBINARY_NAME, 79, 87, 118, 8, label, 0},
-        {"STATIC", "Netgame Type", IDC_NETGAME_TYPE, 79, 103, 104, 8, label, 0},
-        {"STATIC", "Teams", IDC_TEAMS, 79, 127, 60, 8, label, 0},
-        {"STATIC", "Veterans", IDC_VETERANS, 79, 135, 60, 8, label, 0},
-        {"BUTTON", "C&haracter Warning", IDC_CHAR_WARNING, 44, 49, 75, 10, kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0},
-    });
+    ExpectControls(
+        *dialog,
+        {
+            {"BUTTON", "Information", IDC_STATIC, 7, 65, 199, 116, kChild | BS_GROUPBOX, 0},
+            {"EDIT", "", IDC_INPUT, 44, 16, 97, 14, edit, 0},
+            {"STATIC", "Input:\n\nOutput:", IDC_STATIC, 13, 19, 25, 26, label, WS_EX_RIGHT},
+            {"EDIT", "", IDC_OUTPUT, 44, 32, 97, 14, edit, 0},
+            {"BUTTON", "Files", IDC_STATIC, 7, 3, 199, 59, kChild | BS_GROUPBOX, 0},
+            {"BUTTON", "&Open...", IDC_OPEN, 148, 16, 50, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+            {"BUTTON", "&Convert", IDC_CONVERT, 148, 32, 50, 14, kChild | WS_TABSTOP | BS_PUSHBUTTON, 0},
+            {"STATIC",
+             "Name:\nMacBinary Name:\nMap:\nNetgame Type:\nPlayers:\nDifficulty:\nTeams:\nVeterans:\nPlayer Names:",
+             IDC_STATIC, 19, 79, 56, 74, kChild | WS_GROUP | SS_RIGHT, 0},
+            {"STATIC", "Name", IDC_NAME, 79, 79, 118, 8, label, 0},
+            {"STATIC", "Players", IDC_PLAYERS, 79, 111, 25, 8, label, 0},
+            {"STATIC", "Player Names", IDC_PLAYER_NAMES, 79, 143, 118, 30, label, 0},
+            {"STATIC", "Difficulty", IDC_DIFFICULTY, 79, 119, 60, 8, label, 0},
+            {"STATIC", "Map", IDC_MAP, 79, 95, 104, 8, label, 0},
+            {"STATIC", "MacBinary Name", IDC_MACBINARY_NAME, 79, 87, 118, 8, label, 0},
+            {"STATIC", "Netgame Type", IDC_NETGAME_TYPE, 79, 103, 104, 8, label, 0},
+            {"STATIC", "Teams", IDC_TEAMS, 79, 127, 60, 8, label, 0},
+            {"STATIC", "Veterans", IDC_VETERANS, 79, 135, 60, 8, label, 0},
+            {"BUTTON", "C&haracter Warning", IDC_CHAR_WARNING, 44, 49, 75, 10, kChild | WS_TABSTOP | BS_AUTOCHECKBOX,
+             0},
+        });
 }
 
 TEST(CompiledDialogs, UnknownNumbersFindNothing)

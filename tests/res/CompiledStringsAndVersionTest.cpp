@@ -16,7 +16,8 @@ std::vector<int> ProjectVersionNumbers()
 {
     std::vector<int> numbers;
     std::istringstream text(REELWRIGHT_VERSION);
-    for (std::string part; std::getline(text, part, '.');) numbers.push_back(std::stoi(part));
+    for (std::string part; std::getline(text, part, '.');)
+        numbers.push_back(std::stoi(part));
     return numbers;
 }
 
@@ -24,7 +25,8 @@ std::vector<int> ProjectVersionNumbers()
 std::string BlockText(const std::vector<int>& numbers)
 {
     std::string text;
-    for (const int n : numbers) text += (text.empty() ? "" : ", ") + std::to_string(n);
+    for (const int n : numbers)
+        text += (text.empty() ? "" : ", ") + std::to_string(n);
     return text;
 }
 
@@ -39,10 +41,12 @@ TEST(CompiledVersion, NumbersAreTheProjectVersionOfA32BitWindowsApplication)
 {
     const Resources::VersionInfo& version = Resources::Version();
     ASSERT_EQ(ProjectVersionNumbers().size(), 4u) << REELWRIGHT_VERSION;
-    EXPECT_EQ(std::vector<int>(std::begin(version.fileVersion), std::end(version.fileVersion)), ProjectVersionNumbers());
-    EXPECT_EQ(std::vector<int>(std::begin(version.productVersion), std::end(version.productVersion)), ProjectVersionNumbers());
-    EXPECT_EQ(version.fileOS, 0x4u);    // VOS__WINDOWS32
-    EXPECT_EQ(version.fileType, 0x1u);  // VFT_APP
+    EXPECT_EQ(std::vector<int>(std::begin(version.fileVersion), std::end(version.fileVersion)),
+              ProjectVersionNumbers());
+    EXPECT_EQ(std::vector<int>(std::begin(version.productVersion), std::end(version.productVersion)),
+              ProjectVersionNumbers());
+    EXPECT_EQ(version.fileOS, 0x4u);     // VOS__WINDOWS32
+    EXPECT_EQ(version.fileType, 0x1u);   // VFT_APP
     EXPECT_EQ(version.language, 0x409);  // US English
     EXPECT_EQ(version.codePage, 1200);   // Unicode
 }
@@ -55,11 +59,12 @@ TEST(CompiledVersion, Strings)
 
     const std::string versionText = BlockText(ProjectVersionNumbers());
     const std::map<std::string, std::string> expected{
-        {"CompanyName", "Quorbel Software"}, {"FileDescription", "Reelwright"}, {"FileVersion", versionText},
+        {"CompanyName", "Quorbel Software"}, {"FileDescription", "Reelwright"},      {"FileVersion", versionText},
         {"InternalName", "Reelwright"},      {"OriginalFilename", "Reelwright.EXE"}, {"ProductName", "Reelwright"},
         {"ProductVersion", versionText},
     };
-    for (const auto& [name, value] : expected) EXPECT_EQ(strings[name], value) << name;
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(strings[name], value) << name;
     EXPECT_NE(strings["LegalCopyright"].find("Quorbel Software"), std::string::npos) << strings["LegalCopyright"];
     EXPECT_EQ(strings.size(), expected.size() + 1);
 }
@@ -72,7 +77,8 @@ TEST(CompiledVersion, AboutBoxNamesTheSameVersion)
     ASSERT_FALSE(dialog->controls.empty());
     const std::vector<int> numbers = ProjectVersionNumbers();
     ASSERT_GE(numbers.size(), 2u);
-    const std::string named = "Reelwright Version " + std::to_string(numbers[0]) + "." + std::to_string(numbers[1]) + "\n";
+    const std::string named =
+        "Reelwright Version " + std::to_string(numbers[0]) + "." + std::to_string(numbers[1]) + "\n";
     EXPECT_EQ(dialog->controls[0].text.rfind(named, 0), 0u) << dialog->controls[0].text;
 }
 

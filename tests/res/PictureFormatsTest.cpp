@@ -20,9 +20,11 @@ using Bytes = std::span<const std::uint8_t>;
 std::uint32_t Read(Bytes bytes, std::size_t offset, int size)
 {
     EXPECT_LE(offset + size, bytes.size()) << "read past the end";
-    if (offset + size > bytes.size()) return 0;
+    if (offset + size > bytes.size())
+        return 0;
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[offset + i];
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | bytes[offset + i];
     return value;
 }
 
@@ -41,7 +43,8 @@ std::vector<DirectoryEntry> ReadDirectory(Bytes file, std::uint32_t type)
     for (std::uint32_t i = 0, count = Read(file, 4, 2); i < count; ++i) {
         const std::size_t at = 6 + 16 * i;
         entries.push_back({int(Read(file, at, 1)), int(Read(file, at + 1, 1)), int(Read(file, at + 2, 1)),
-                           int(Read(file, at + 4, 2)), int(Read(file, at + 6, 2)), Read(file, at + 8, 4), Read(file, at + 12, 4)});
+                           int(Read(file, at + 4, 2)), int(Read(file, at + 6, 2)), Read(file, at + 8, 4),
+                           Read(file, at + 12, 4)});
         EXPECT_LE(std::size_t(entries.back().offset) + entries.back().size, file.size());
     }
     return entries;
@@ -55,12 +58,21 @@ struct DibHeader {
 
 DibHeader ReadDibHeader(Bytes bytes, std::size_t at)
 {
-    return {Read(bytes, at, 4),          std::int32_t(Read(bytes, at + 4, 4)), std::int32_t(Read(bytes, at + 8, 4)),
-            Read(bytes, at + 12, 2),     Read(bytes, at + 14, 2),              Read(bytes, at + 16, 4),
-            Read(bytes, at + 24, 4),     Read(bytes, at + 28, 4),              Read(bytes, at + 32, 4)};
+    return {Read(bytes, at, 4),
+            std::int32_t(Read(bytes, at + 4, 4)),
+            std::int32_t(Read(bytes, at + 8, 4)),
+            Read(bytes, at + 12, 2),
+            Read(bytes, at + 14, 2),
+            Read(bytes, at + 16, 4),
+            Read(bytes, at + 24, 4),
+            Read(bytes, at + 28, 4),
+            Read(bytes, at + 32, 4)};
 }
 
-std::size_t RowBytes(int width, int bitCount) { return std::size_t((width * bitCount + 31) / 32 * 4); }
+std::size_t RowBytes(int width, int bitCount)
+{
+    return std::size_t((width * bitCount + 31) / 32 * 4);
+}
 
 // Colour table, colour image and AND mask, with nothing missing and nothing extra.
 std::size_t MaskedImageSize(int size, int bitCount)
@@ -68,7 +80,10 @@ std::size_t MaskedImageSize(int size, int bitCount)
     return 40 + 4 * (std::size_t(1) << bitCount) + RowBytes(size, bitCount) * size + RowBytes(size, 1) * size;
 }
 
-QByteArray ToQt(Bytes bytes) { return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())); }
+QByteArray ToQt(Bytes bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
 
 std::vector<QImage> ReadAllWithQt(const QByteArray& data, const char* format)
 {
@@ -112,7 +127,8 @@ TEST(ProgramIcon, Has32And16PixelImagesOf16ColoursWithMasks)
 
 TEST(ProgramIcon, QtReadsBothImagesWithTransparency)
 {
-    const std::vector<QImage> images = ReadAllWithQt(ToQt(Resources::FindData(Resources::Type::Icon, IDR_MAINFRAME)), "ico");
+    const std::vector<QImage> images =
+        ReadAllWithQt(ToQt(Resources::FindData(Resources::Type::Icon, IDR_MAINFRAME)), "ico");
     std::set<int> sizes;
     for (const QImage& image : images) {
         sizes.insert(image.width());
@@ -142,14 +158,18 @@ TEST(LinkCursor, IsOneMonochrome32PixelImageWithHotSpotAtTheFingerTip)
 
     // The hot spot is the topmost opaque pixel of its column: the very tip of the finger.
     const std::size_t mask = entry.offset + 40 + 8 + RowBytes(32, 1) * 32;
-    const auto transparent = [&](int x, int y) { return (Read(cursor, mask + RowBytes(32, 1) * (31 - y) + x / 8, 1) >> (7 - x % 8)) & 1; };
+    const auto transparent = [&](int x, int y) {
+        return (Read(cursor, mask + RowBytes(32, 1) * (31 - y) + x / 8, 1) >> (7 - x % 8)) & 1;
+    };
     EXPECT_FALSE(transparent(13, 6));
-    for (int y = 0; y < 6; ++y) EXPECT_TRUE(transparent(13, y)) << "row " << y;
+    for (int y = 0; y < 6; ++y)
+        EXPECT_TRUE(transparent(13, y)) << "row " << y;
 }
 
 TEST(LinkCursor, QtReadsItWithTheHotSpotOpaque)
 {
-    const std::vector<QImage> images = ReadAllWithQt(ToQt(Resources::FindData(Resources::Type::Cursor, IDC_LINK_CURSOR)), "cur");
+    const std::vector<QImage> images =
+        ReadAllWithQt(ToQt(Resources::FindData(Resources::Type::Cursor, IDC_LINK_CURSOR)), "cur");
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].size(), QSize(32, 32));
     EXPECT_EQ(qAlpha(images[0].pixel(13, 6)), 255);
@@ -177,7 +197,10 @@ TEST(Logo, QtReadsItAsIndexedImageOnceAFileHeaderIsPutBack)
 {
     const Bytes logo = Resources::FindData(Resources::Type::Bitmap, IDB_LOGO);
     QByteArray file("BM");
-    const auto append32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) file.append(char(v >> (8 * i) & 0xFF)); };
+    const auto append32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            file.append(char(v >> (8 * i) & 0xFF));
+    };
     append32(std::uint32_t(14 + logo.size()));
     append32(0);
     append32(14 + 40 + 256 * 4);

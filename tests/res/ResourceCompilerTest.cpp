@@ -49,16 +49,19 @@ protected:
         const fs::path errorFile = dir_ / "stderr.txt";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         std::vector<std::string> all{RC_COMPILE_PATH};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
-        for (std::string& arg : all) argv.push_back(arg.data());
+        for (std::string& arg : all)
+            argv.push_back(arg.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
         const int spawned = posix_spawn(&pid, RC_COMPILE_PATH, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return -1;
+        if (spawned != 0)
+            return -1;
         int status = 0;
         waitpid(pid, &status, 0);
         errors = ReadText(errorFile);
@@ -71,7 +74,8 @@ protected:
 
 std::string DialogWith(const std::string& prelude, const std::string& control)
 {
-    return "#include \"WinStyles.h\"\n" + prelude + "\n1 DIALOGEX 0, 0, 10, 10\nSTYLE WS_POPUP\nBEGIN\n" + control + "\nEND\n";
+    return "#include \"WinStyles.h\"\n" + prelude + "\n1 DIALOGEX 0, 0, 10, 10\nSTYLE WS_POPUP\nBEGIN\n" + control +
+           "\nEND\n";
 }
 
 TEST_F(ResourceCompiler, ControlStatementsCompileToTheirClassTextAndStyles)
@@ -130,7 +134,8 @@ TEST_F(ResourceCompiler, MalformedScriptsAreRejectedWithFileAndLine)
         const char* message;
     };
     const Case cases[] = {
-        {head + "    LISTBOX 5, 0, 0, 1, 1\nEND\n", "test.rc", 5, "expected a control statement or END, found 'LISTBOX'"},
+        {head + "    LISTBOX 5, 0, 0, 1, 1\nEND\n", "test.rc", 5,
+         "expected a control statement or END, found 'LISTBOX'"},
         {head + "    LTEXT \"a\", -1, 0, 0, 1, 1, SS_NOSUCH\nEND\n", "test.rc", 5, "'SS_NOSUCH' is not defined"},
         {head + "    LTEXT \"abc, -1, 0, 0, 1, 1\nEND\n", "test.rc", 5, "string is not closed"},
         {head + "    LTEXT \"a\\qb\", -1, 0, 0, 1, 1\nEND\n", "test.rc", 5, "unsupported escape sequence '\\q'"},
@@ -168,7 +173,9 @@ TEST_F(ResourceCompiler, ToolFailsWithTheLocationAndLeavesNoOutput)
     const fs::path script = Write("broken.rc", "#include \"WinStyles.h\"\n\n1 ICON\n");
     const fs::path output = Write("out.cpp", "stale tables from an earlier build");
     std::string errors;
-    EXPECT_EQ(RunTool({"-I", RES_SOURCE_DIR, "-I", FRAMEWORK_INCLUDE_DIR, "-o", output.string(), script.string()}, errors), 1);
+    EXPECT_EQ(
+        RunTool({"-I", RES_SOURCE_DIR, "-I", FRAMEWORK_INCLUDE_DIR, "-o", output.string(), script.string()}, errors),
+        1);
     EXPECT_EQ(errors.rfind(script.string() + ":3: error: ", 0), 0u) << errors;
     EXPECT_FALSE(fs::exists(output));
 }
@@ -180,7 +187,9 @@ TEST_F(ResourceCompiler, ToolWritesTablesAndEveryInputForTheBuildToWatch)
                                              "STRINGTABLE\nBEGIN\n    IDS_ABOUTBOX \"About\"\nEND\n");
     const fs::path output = dir_ / "out.cpp", depfile = dir_ / "out.d";
     std::string errors;
-    ASSERT_EQ(RunTool({"-I", RES_SOURCE_DIR, "--depfile", depfile.string(), "-o", output.string(), script.string()}, errors), 0)
+    ASSERT_EQ(
+        RunTool({"-I", RES_SOURCE_DIR, "--depfile", depfile.string(), "-o", output.string(), script.string()}, errors),
+        0)
         << errors;
     const std::string tables = ReadText(output);
     EXPECT_NE(tables.find("{Type::Cursor, 132, kCursor132}"), std::string::npos) << tables;

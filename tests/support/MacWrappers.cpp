@@ -83,13 +83,13 @@ std::string MacBinaryFile(const MacFile& file, int version)
 
 std::string BinHexText(const MacFile& file)
 {
-    std::string header = std::string(1, static_cast<char>(file.name.size())) + file.name + '\0' + file.type
-                       + file.creator + BigEndian(file.finderFlags, 2)
-                       + BigEndian(static_cast<std::uint32_t>(file.dataFork.size()), 4)
-                       + BigEndian(static_cast<std::uint32_t>(file.resourceFork.size()), 4);
-    const std::string decoded = header + BigEndian(TestCrc16(header), 2) + file.dataFork
-                              + BigEndian(TestCrc16(file.dataFork), 2) + file.resourceFork
-                              + BigEndian(TestCrc16(file.resourceFork), 2);
+    std::string header = std::string(1, static_cast<char>(file.name.size())) + file.name + '\0' + file.type +
+                         file.creator + BigEndian(file.finderFlags, 2) +
+                         BigEndian(static_cast<std::uint32_t>(file.dataFork.size()), 4) +
+                         BigEndian(static_cast<std::uint32_t>(file.resourceFork.size()), 4);
+    const std::string decoded = header + BigEndian(TestCrc16(header), 2) + file.dataFork +
+                                BigEndian(TestCrc16(file.dataFork), 2) + file.resourceFork +
+                                BigEndian(TestCrc16(file.resourceFork), 2);
     const std::string encoded = RunLengthEncoded(decoded);
 
     static const char Alphabet[] = "!\"#$%&'()*+,-012345689@ABCDEFGHIJKLMNPQRSTUVXYZ[`abcdefhijklmpqr";
@@ -111,13 +111,15 @@ std::string BinHexText(const MacFile& file)
 
 std::string AppleSingleFile(bool appleDouble, int version, const std::vector<AppleEntry>& entries)
 {
-    std::string bytes = BigEndian(appleDouble ? 0x00051607 : 0x00051600, 4) + BigEndian(version == 1 ? 0x00010000 : 0x00020000, 4)
-                      + (version == 1 ? std::string("Macintosh       ") : std::string(16, '\0'))
-                      + BigEndian(static_cast<std::uint32_t>(entries.size()), 2);
+    std::string bytes = BigEndian(appleDouble ? 0x00051607 : 0x00051600, 4) +
+                        BigEndian(version == 1 ? 0x00010000 : 0x00020000, 4) +
+                        (version == 1 ? std::string("Macintosh       ") : std::string(16, '\0')) +
+                        BigEndian(static_cast<std::uint32_t>(entries.size()), 2);
     std::uint32_t offset = static_cast<std::uint32_t>(bytes.size() + 12 * entries.size());
     std::string contents;
     for (const AppleEntry& entry : entries) {
-        bytes += BigEndian(entry.id, 4) + BigEndian(offset, 4) + BigEndian(static_cast<std::uint32_t>(entry.bytes.size()), 4);
+        bytes += BigEndian(entry.id, 4) + BigEndian(offset, 4) +
+                 BigEndian(static_cast<std::uint32_t>(entry.bytes.size()), 4);
         offset += static_cast<std::uint32_t>(entry.bytes.size());
         contents += entry.bytes;
     }

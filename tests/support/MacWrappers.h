@@ -15,7 +15,7 @@ struct MacFile {
     std::uint16_t finderFlags = 0x0100;
     std::string dataFork;
     std::string resourceFork;
-    std::uint32_t created = 3082844800;   // 2001-09-09T01:46:40Z, seconds since 1904
+    std::uint32_t created = 3082844800;  // 2001-09-09T01:46:40Z, seconds since 1904
     std::uint32_t modified = 3082844801;
 };
 

@@ -18,8 +18,7 @@ inline std::ostream& operator<<(std::ostream& out, const NamedCase& c)
 
 // Test-name generator for INSTANTIATE_TEST_SUITE_P: the row's description as an identifier.
 struct CaseName {
-    template <class Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& info) const
     {
         std::string name;
         for (const char c : std::string(info.param.what))

@@ -26,7 +26,8 @@ struct Seen {
 
 void PrintTo(const Seen& seen, std::ostream* out)
 {
-    *out << "{role 0x" << std::hex << int(seen.role) << std::dec << ", \"" << seen.name << "\", \"" << seen.text << "\"}";
+    *out << "{role 0x" << std::hex << int(seen.role) << std::dec << ", \"" << seen.name << "\", \"" << seen.text
+         << "\"}";
 }
 
 Seen SeenOf(QAccessibleInterface* item)
@@ -34,15 +35,16 @@ Seen SeenOf(QAccessibleInterface* item)
     return {item->role(), AccessibleName(item), AccessibleText(item)};
 }
 
-const std::string kCaptions = "Name:\nMacBinary Name:\nMap:\nNetgame Type:\nPlayers:\nDifficulty:\nTeams:\nVeterans:\nPlayer Names:";
+const std::string kCaptions =
+    "Name:\nMacBinary Name:\nMap:\nNetgame Type:\nPlayers:\nDifficulty:\nTeams:\nVeterans:\nPlayer Names:";
 
 TEST(Accessibility, EveryControlOfTheMainTemplateHasARoleAndAName)
 {
     CDialog dialog(IDD_MAIN);
     RunModal(dialog, [&](HWND hWnd) {
         // Values unlike the captions, so that a label named by its own text would show.
-        const int labels[] = {IDC_NAME, IDC_PLAYERS, IDC_PLAYER_NAMES, IDC_DIFFICULTY, IDC_MAP,
-                              IDC_MACBINARY_NAME, IDC_NETGAME_TYPE, IDC_TEAMS, IDC_VETERANS};
+        const int labels[] = {IDC_NAME,           IDC_PLAYERS,      IDC_PLAYER_NAMES, IDC_DIFFICULTY, IDC_MAP,
+                              IDC_MACBINARY_NAME, IDC_NETGAME_TYPE, IDC_TEAMS,        IDC_VETERANS};
         for (const int id : labels)
             dialog.SetDlgItemText(id, ("value " + std::to_string(id)).c_str());
 
@@ -85,10 +87,12 @@ TEST(Accessibility, TheAboutTemplatesTextsAndFrame)
         QAccessibleInterface* root = AccessibleOf(hWnd);
         ASSERT_EQ(root->childCount(), 4);
         EXPECT_EQ(root->child(0)->role(), QAccessible::StaticText);
-        EXPECT_EQ(AccessibleName(root->child(0)).rfind("Reelwright Version 1.0\n", 0), 0u) << AccessibleName(root->child(0));
+        EXPECT_EQ(AccessibleName(root->child(0)).rfind("Reelwright Version 1.0\n", 0), 0u)
+            << AccessibleName(root->child(0));
         EXPECT_EQ(SeenOf(root->child(1)), (Seen{QAccessible::Button, "OK", "(no text)"}));
         const std::string address = AccessibleName(root->child(2));
-        EXPECT_EQ(SeenOf(root->child(2)), (Seen{QAccessible::StaticText, address, address})) << "a static not marked as a link";
+        EXPECT_EQ(SeenOf(root->child(2)), (Seen{QAccessible::StaticText, address, address}))
+            << "a static not marked as a link";
         EXPECT_EQ(address.find("/software/reelwright/") + 21, address.size());
         EXPECT_EQ(SeenOf(root->child(3)), (Seen{QAccessible::Graphic, "", "(no text)"})) << "the logo's frame";
         End(hWnd, IDOK);
@@ -103,8 +107,9 @@ struct CaptionCase {
 TEST(Accessibility, CaptionsAreReadWithoutMnemonicAndColon)
 {
     const CaptionCase cases[] = {
-        {u"&Name:", u"Name"}, {u"Output: ", u"Output"}, {u"Tom && Jerry:", u"Tom & Jerry"},
-        {u"Ratio 2:1", u"Ratio 2:1"}, {u"Map", u"Map"}, {u"", u""}, {u"Trailing &", u"Trailing"},
+        {u"&Name:", u"Name"},         {u"Output: ", u"Output"}, {u"Tom && Jerry:", u"Tom & Jerry"},
+        {u"Ratio 2:1", u"Ratio 2:1"}, {u"Map", u"Map"},         {u"", u""},
+        {u"Trailing &", u"Trailing"},
     };
     for (const CaptionCase& c : cases)
         EXPECT_EQ(PlainCaption(WithoutMnemonics(c.shown)), c.read)
@@ -162,7 +167,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(LinkDialog, CDialog)
-    ON_CONTROL(STN_CLICKED, IDC_WEB_LINK, OnLinkClicked)
+ON_CONTROL(STN_CLICKED, IDC_WEB_LINK, OnLinkClicked)
 END_MESSAGE_MAP()
 
 // The About box marks its link so; any static text can be marked.

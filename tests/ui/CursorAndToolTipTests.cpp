@@ -54,7 +54,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(HoverLabel, CStatic)
-    ON_WM_SETCURSOR()
+ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 class HoverDialog : public CDialog {
@@ -161,7 +161,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(IconDialog, CDialog)
-    ON_WM_QUERYDRAGICON()
+ON_WM_QUERYDRAGICON()
 END_MESSAGE_MAP()
 
 TEST(Icons, ProgramIconIsSharedAndBecomesTheWindowsIcon)

@@ -36,8 +36,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(ExchangeDialog, CDialog)
-    ON_EN_CHANGE(IDC_OUTPUT, OnChanged)
-    ON_BN_CLICKED(IDC_CHAR_WARNING, OnChanged)
+ON_EN_CHANGE(IDC_OUTPUT, OnChanged)
+ON_BN_CLICKED(IDC_CHAR_WARNING, OnChanged)
 END_MESSAGE_MAP()
 
 QString ShownText(CDialog& dialog, int id)

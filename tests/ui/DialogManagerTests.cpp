@@ -56,11 +56,11 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(KeysDialog, CDialog)
-    ON_WM_SYSCOMMAND()
-    ON_BN_CLICKED(IDC_OPEN, OnOpen)
-    ON_WM_CLOSE()
-    ON_BN_CLICKED(IDC_CONVERT, OnConvert)
-    ON_BN_CLICKED(IDC_CHAR_WARNING, OnWarning)
+ON_WM_SYSCOMMAND()
+ON_BN_CLICKED(IDC_OPEN, OnOpen)
+ON_WM_CLOSE()
+ON_BN_CLICKED(IDC_CONVERT, OnConvert)
+ON_BN_CLICKED(IDC_CHAR_WARNING, OnWarning)
 END_MESSAGE_MAP()
 
 struct UserAction {
@@ -81,7 +81,8 @@ TEST(DialogManager, KeysCloseBoxAndSystemMenuReachTheirHandlers)
              dialog.GetDlgItem(IDC_OUTPUT)->SetFocus();
              UiTest::PressKeys(hWnd, "Return");
          },
-         {"open"}, IDOK},
+         {"open"},
+         IDOK},
         {"Alt+O", keys("Alt+O"), {"open"}, IDOK},
         {"Alt+C", keys("Alt+C"), {"convert"}, IDOK},
         {"Alt+H", keys("Alt+H"), {"warning"}, IDOK},
@@ -90,10 +91,12 @@ TEST(DialogManager, KeysCloseBoxAndSystemMenuReachTheirHandlers)
         {"close box", [](KeysDialog&, HWND hWnd) { UiTest::PressCloseBox(hWnd); }, {"close", "cancel"}, IDCANCEL},
         {"Close in the system menu",
          [](KeysDialog&, HWND hWnd) { EXPECT_TRUE(UiTest::ChooseSystemMenuEntry(hWnd, SC_CLOSE)); },
-         {"command 61536", "close", "cancel"}, IDCANCEL},
+         {"command 61536", "close", "cancel"},
+         IDCANCEL},
         {"an appended system menu entry",
          [](KeysDialog&, HWND hWnd) { EXPECT_TRUE(UiTest::ChooseSystemMenuEntry(hWnd, kAboutCommand)); },
-         {"command 16"}, IDOK},
+         {"command 16"},
+         IDOK},
     };
     for (const UserAction& action : actions) {
         KeysDialog dialog;
@@ -158,7 +161,12 @@ MenuSeen OpenMenu(const MenuWay& way, const std::function<bool(const MenuSeen&)>
         dialog.GetDlgItem(way.focus)->SetFocus();
         ChooseFromPopup("&About...", seen.entries);
         way.open(hWnd);
-        UiTest::WaitUntil([&] { seen.events = dialog.events; return done(seen); }, 3000);
+        UiTest::WaitUntil(
+            [&] {
+                seen.events = dialog.events;
+                return done(seen);
+            },
+            3000);
         End(hWnd, IDOK);
     });
     seen.events = dialog.events;
@@ -198,7 +206,8 @@ TEST(DialogManager, TheMenuKeysInAnEditBoxOpenItsOwnMenu)
     };
     for (const MenuWay& way : ways) {
         const MenuSeen seen = OpenMenu(way, [](const MenuSeen& now) { return !now.entries.isEmpty(); });
-        EXPECT_EQ(seen.entries.filter("Select All").size(), 1) << way.name << ": " << seen.entries.join(" | ").toStdString();
+        EXPECT_EQ(seen.entries.filter("Select All").size(), 1)
+            << way.name << ": " << seen.entries.join(" | ").toStdString();
         EXPECT_FALSE(seen.entries.contains("&About...")) << way.name;
         EXPECT_TRUE(seen.events.empty()) << way.name;
     }

@@ -82,7 +82,8 @@ TEST(DialogTemplate, StyleBitsGiveTheControlsTheirBehaviour)
         // A static without SS_NOTIFY lets the mouse through to the dialog; setting the bit changes that.
         QWidget* label = widget(IDC_NAME);
         EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
-        SetWindowLongA(dialog.GetDlgItem(IDC_NAME)->m_hWnd, GWL_STYLE, LONG(dialog.GetDlgItem(IDC_NAME)->GetStyle() | SS_NOTIFY));
+        SetWindowLongA(dialog.GetDlgItem(IDC_NAME)->m_hWnd, GWL_STYLE,
+                       LONG(dialog.GetDlgItem(IDC_NAME)->GetStyle() | SS_NOTIFY));
         EXPECT_FALSE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
         dialog.GetDlgItem(IDC_CONVERT)->EnableWindow(FALSE);
         EXPECT_FALSE(widget(IDC_CONVERT)->isEnabled());

@@ -31,10 +31,7 @@ protected:
         fs::create_directories(m_folder / "films");
         UiTest::ForgetShownBoxes();
     }
-    void TearDown() override
-    {
-        fs::current_path(m_previous);
-    }
+    void TearDown() override { fs::current_path(m_previous); }
     fs::path Make(const std::string& name)
     {
         const fs::path path = m_folder / "films" / name;
@@ -123,7 +120,7 @@ TEST_F(FileDialogTest, RealDialogCancelled)
 TEST_F(FileDialogTest, RealDialogShowsTheSizeAndDateOfItsFilesWhole)
 {
     const fs::path film = Make("Hill Fight.mac");
-    fs::resize_file(film, 1536 * 1024);  // "1.50 MiB"
+    fs::resize_file(film, 1536 * 1024);    // "1.50 MiB"
     fs::current_path(m_folder / "films");  // where the dialog opens
     UiTest::ModalWatchdog watchdog(10000);
     bool readable = false;
@@ -141,11 +138,13 @@ TEST_F(FileDialogTest, RealDialogShowsTheSizeAndDateOfItsFilesWhole)
                     std::to_string(details->viewport()->width()) + ";";
             return columns->sectionSize(column) >= needed && end <= details->viewport()->width();
         };
-        readable = UiTest::WaitUntil([&] {
-            seen.clear();
-            const bool listed = details->model()->rowCount(details->rootIndex()) == 1;
-            return listed && fits(1) && fits(3);  // Size, Date Modified
-        }, 3000);
+        readable = UiTest::WaitUntil(
+            [&] {
+                seen.clear();
+                const bool listed = details->model()->rowCount(details->rootIndex()) == 1;
+                return listed && fits(1) && fits(3);  // Size, Date Modified
+            },
+            3000);
         box->reject();
     });
     CFileDialog dialog(TRUE, nullptr, nullptr, kOpenFlags, kFilter);

@@ -46,7 +46,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(DropDialog, CDialog)
-    ON_WM_DROPFILES()
+ON_WM_DROPFILES()
 END_MESSAGE_MAP()
 
 POINT CentreOf(HWND dialog, int id)
@@ -92,10 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{{"MoveOrLinkBecomesLink"}, {kFilm, "", {"move", "link"}}, "link", {"/films/Hill Fight.mac"}},
         DragCase{{"OnlyMoveIsRefused"}, {kFilm, "", {"move"}}, "", {}},
         DragCase{{"SeveralFilesArriveTogether"},
-                 {{"file:///films/a", "file:///films/b"}, "", {"copy"}}, "copy", {"/films/a", "/films/b"}},
+                 {{"file:///films/a", "file:///films/b"}, "", {"copy"}},
+                 "copy",
+                 {"/films/a", "/films/b"}},
         DragCase{{"WebAddressIsRefused"}, {{"https://www.quorbel.com/film"}, "", {"copy"}}, "", {}},
         DragCase{{"LocalFileWithAWebAddressIsRefused"},
-                 {{"file:///films/a", "https://www.quorbel.com/film"}, "", {"copy"}}, "", {}},
+                 {{"file:///films/a", "https://www.quorbel.com/film"}, "", {"copy"}},
+                 "",
+                 {}},
         DragCase{{"TextIsRefused"}, {{}, "/films/Hill Fight.mac", {"copy", "move"}}, "", {}}),
     CaseName());
 
@@ -156,7 +160,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CuttingDialog, DropDialog)
-    ON_WM_DROPFILES()
+ON_WM_DROPFILES()
 END_MESSAGE_MAP()
 
 TEST(FileDrops, QueryCutsThePathToTheBuffer)

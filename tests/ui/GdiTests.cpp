@@ -72,7 +72,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(LogoDialog, CDialog)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 TEST(Painting, LogoIsCopiedAtItsPlaceAndEveryPaintFreesWhatItMade)
@@ -93,7 +93,8 @@ TEST(Painting, LogoIsCopiedAtItsPlaceAndEveryPaintFreesWhatItMade)
         // The frame around the logo draws over its outermost pixels; inside it the logo shows as it is.
         for (int at : {5, 53, 100}) {
             EXPECT_EQ(capture.At(kLogoAt + at, kLogoAt + at), GetPixel(memory, at, at)) << at;
-            EXPECT_EQ(capture.At(kLogoAt + kLogoSide - 1 - at, kLogoAt + at), GetPixel(memory, kLogoSide - 1 - at, at)) << at;
+            EXPECT_EQ(capture.At(kLogoAt + kLogoSide - 1 - at, kLogoAt + at), GetPixel(memory, kLogoSide - 1 - at, at))
+                << at;
         }
         // Nothing is copied from beyond the bitmap, although the copy is 180 pixels square.
         EXPECT_EQ(capture.At(33, 130), capture.At(2, 2));

@@ -68,7 +68,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(ThrowingDialog, CDialog)
-    ON_BN_CLICKED(IDC_OPEN, OnOpen)
+ON_BN_CLICKED(IDC_OPEN, OnOpen)
 END_MESSAGE_MAP()
 
 TEST_F(AnsweredBoxes, FileErrorLeavingAHandlerShowsTheFileErrorBoxAndTheDialogStays)

@@ -24,8 +24,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(BaseDialog, CDialog)
-    ON_BN_CLICKED(IDC_OPEN, BaseOpen)
-    ON_BN_CLICKED(IDC_CONVERT, BaseConvert)
+ON_BN_CLICKED(IDC_OPEN, BaseOpen)
+ON_BN_CLICKED(IDC_CONVERT, BaseConvert)
 END_MESSAGE_MAP()
 
 class DerivedDialog : public BaseDialog {
@@ -36,8 +36,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(DerivedDialog, BaseDialog)
-    ON_BN_CLICKED(IDC_OPEN, FirstOpen)
-    ON_BN_CLICKED(IDC_OPEN, SecondOpen)
+ON_BN_CLICKED(IDC_OPEN, FirstOpen)
+ON_BN_CLICKED(IDC_OPEN, SecondOpen)
 END_MESSAGE_MAP()
 
 TEST(MessageMap, FirstDeclaredEntryWinsAndTheBaseAnswersTheRest)
@@ -86,8 +86,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(ReflectingLabel, CStatic)
-    ON_CONTROL_REFLECT(STN_CLICKED, OnClicked)
-    ON_WM_CTLCOLOR_REFLECT()
+ON_CONTROL_REFLECT(STN_CLICKED, OnClicked)
+ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
 class ReflectDialog : public CDialog {
@@ -110,8 +110,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(ReflectDialog, CDialog)
-    ON_CONTROL(STN_CLICKED, IDC_NAME, OnNameClicked)
-    ON_WM_CTLCOLOR()
+ON_CONTROL(STN_CLICKED, IDC_NAME, OnNameClicked)
+ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 TEST(MessageMap, ClicksAreReflectedToTheStaticOnlyWithNotify)
@@ -132,7 +132,8 @@ bool HasReddish(const UiTest::Capture& capture, const CRect& area)
 {
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
-            if (GetRValue(capture.At(x, y)) > 200 && GetGValue(capture.At(x, y)) < 80 && GetBValue(capture.At(x, y)) < 80)
+            if (GetRValue(capture.At(x, y)) > 200 && GetGValue(capture.At(x, y)) < 80 &&
+                GetBValue(capture.At(x, y)) < 80)
                 return true;
     return false;
 }
@@ -202,7 +203,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(PostingDialog, CDialog)
-    ON_MESSAGE(WM_APP + 1, OnOwnMessage)
+ON_MESSAGE(WM_APP + 1, OnOwnMessage)
 END_MESSAGE_MAP()
 
 TEST(MessageMap, PostedMessageArrivesOnceTheDialogIsShown)

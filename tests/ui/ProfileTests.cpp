@@ -37,7 +37,7 @@ protected:
     int Setting() const { return int(m_app->GetProfileInt(kSection, kEntry, 1)); }
 
     ScratchFolder m_home;
-    ScopedEnvironment m_configHome {"XDG_CONFIG_HOME", m_home.Path().string()};
+    ScopedEnvironment m_configHome{"XDG_CONFIG_HOME", m_home.Path().string()};
     CWinApp* m_app = nullptr;
 };
 
@@ -57,11 +57,12 @@ struct StoredCase {
 TEST_F(ProfileTest, StoredValuesReadAsTheirNumberAndAnythingElseAsTheDefault)
 {
     const StoredCase cases[] = {
-        {"dword:00000000", 0}, {"dword:00000001", 1}, {"dword:00000002", 2},
+        {"dword:00000000", 0},  {"dword:00000001", 1}, {"dword:00000002", 2},
         {"dword:ffffffff", -1}, {"dword:00000007", 7}, {"\"on\"", 1},
     };
     for (const StoredCase& c : cases) {
-        WriteStore(std::string("Windows Registry Editor Version 5.00\n\n") + kSectionKey + "\n\"" + kEntry + "\"=" + c.data + "\n");
+        WriteStore(std::string("Windows Registry Editor Version 5.00\n\n") + kSectionKey + "\n\"" + kEntry +
+                   "\"=" + c.data + "\n");
         EXPECT_EQ(Setting(), c.expected) << c.data;
     }
 }

@@ -5,8 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-template <class Box>
-void WhenBoxShown(std::function<void(Box*)> act)
+template <class Box> void WhenBoxShown(std::function<void(Box*)> act)
 {
     auto* poll = new QTimer;
     poll->setInterval(20);

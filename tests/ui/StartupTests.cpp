@@ -18,7 +18,8 @@ ProbeRun RunProbe(const QProcessEnvironment& environment, const QStringList& arg
     probe.setProcessEnvironment(environment);
     probe.start(QStringLiteral(STARTUP_PROBE), arguments);
     EXPECT_TRUE(probe.waitForFinished(20000));
-    return {probe.exitCode(), QString::fromUtf8(probe.readAllStandardOutput()), QString::fromUtf8(probe.readAllStandardError())};
+    return {probe.exitCode(), QString::fromUtf8(probe.readAllStandardOutput()),
+            QString::fromUtf8(probe.readAllStandardError())};
 }
 
 TEST(Startup, WithoutADisplayOneLineAndFailure)

@@ -26,6 +26,7 @@ struct CompiledScript {
 };
 
 // Reads and checks the script; throws Error at the first thing it does not understand.
-CompiledScript CompileScript(const std::filesystem::path& script, const std::vector<std::filesystem::path>& includeDirs);
+CompiledScript CompileScript(const std::filesystem::path& script,
+                             const std::vector<std::filesystem::path>& includeDirs);
 
 }  // namespace Rc

@@ -9,7 +9,8 @@ namespace {
 std::uint32_t ReadLE(const std::vector<std::uint8_t>& bytes, std::size_t offset, int size)
 {
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[offset + i];
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | bytes[offset + i];
     return value;
 }
 
@@ -19,11 +20,13 @@ void CheckIconDirectory(const std::vector<std::uint8_t>& bytes, std::uint32_t ki
     if (bytes.size() < 6 || ReadLE(bytes, 0, 2) != 0 || ReadLE(bytes, 2, 2) != kind)
         throw Error(where, "'" + what + "' is not " + (kind == 1 ? "an icon (.ico)" : "a cursor (.cur)") + " file");
     const std::uint32_t count = ReadLE(bytes, 4, 2);
-    if (count == 0 || bytes.size() < 6 + 16 * std::size_t(count)) throw Error(where, "'" + what + "' has no images");
+    if (count == 0 || bytes.size() < 6 + 16 * std::size_t(count))
+        throw Error(where, "'" + what + "' has no images");
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t entry = 6 + 16 * std::size_t(i);
         const std::uint64_t size = ReadLE(bytes, entry + 8, 4), offset = ReadLE(bytes, entry + 12, 4);
-        if (offset + size > bytes.size()) throw Error(where, "'" + what + "' is cut short");
+        if (offset + size > bytes.size())
+            throw Error(where, "'" + what + "' is cut short");
     }
 }
 
@@ -49,7 +52,8 @@ std::vector<std::uint8_t> LoadBinaryResource(Resources::Type type, const std::fi
                                              const SourceLocation& where)
 {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw Error(where, "cannot read '" + file.string() + "'");
+    if (!in)
+        throw Error(where, "cannot read '" + file.string() + "'");
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string what = file.filename().string();
     switch (type) {

@@ -17,7 +17,9 @@ class Error : public std::runtime_error {
 public:
     Error(const SourceLocation& where, const std::string& message)
         : std::runtime_error(where.file + (where.line > 0 ? ":" + std::to_string(where.line) : std::string()) +
-                             ": error: " + message) {}
+                             ": error: " + message)
+    {
+    }
 };
 
 }  // namespace Rc

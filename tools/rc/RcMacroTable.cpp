@@ -37,7 +37,8 @@ void MacroTable::ExpandAvoiding(const Token& token, const SourceLocation& where,
         return;
     }
     active.push_back(token.text);
-    for (const Token& inner : it->second) ExpandAvoiding(inner, where, active, out);
+    for (const Token& inner : it->second)
+        ExpandAvoiding(inner, where, active, out);
     active.pop_back();
 }
 

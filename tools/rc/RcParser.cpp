@@ -67,7 +67,8 @@ public:
             } else {
                 value |= Primary();
             }
-            if (!PeekPunctuator("|")) return value;
+            if (!PeekPunctuator("|"))
+                return value;
             Next();
         }
     }
@@ -101,7 +102,8 @@ protected:
     void ExpectWord(std::string_view word)
     {
         const Token& token = Next();
-        if (!IsWord(token, word)) throw Error(token.where, "expected " + std::string(word) + ", found " + Describe(token));
+        if (!IsWord(token, word))
+            throw Error(token.where, "expected " + std::string(word) + ", found " + Describe(token));
     }
     void ExpectPunctuator(std::string_view p)
     {
@@ -120,14 +122,17 @@ protected:
     std::uint32_t Primary()
     {
         const Token& token = Next();
-        if (token.kind == Token::Kind::Number) return token.number;
+        if (token.kind == Token::Kind::Number)
+            return token.number;
         if (token.kind == Token::Kind::Punctuator && token.text == "(") {
             const std::uint32_t value = Expression(0);
             ExpectPunctuator(")");
             return value;
         }
-        if (token.kind == Token::Kind::Punctuator && token.text == "-") return 0u - Primary();
-        if (token.kind == Token::Kind::Identifier) throw Error(token.where, "'" + token.text + "' is not defined");
+        if (token.kind == Token::Kind::Punctuator && token.text == "-")
+            return 0u - Primary();
+        if (token.kind == Token::Kind::Identifier)
+            throw Error(token.where, "'" + token.text + "' is not defined");
         throw Error(token.where, "expected a number, found " + Describe(token));
     }
 
@@ -149,7 +154,9 @@ private:
 class Parser : private TokenReader {
 public:
     Parser(const std::vector<Token>& tokens, const MacroTable& macros, const fs::path& scriptDir, CompiledScript& out)
-        : TokenReader(tokens), macros_(macros), scriptDir_(scriptDir), out_(out) {}
+        : TokenReader(tokens), macros_(macros), scriptDir_(scriptDir), out_(out)
+    {
+    }
 
     void Script()
     {
@@ -161,12 +168,18 @@ public:
             }
             const int id = Integer("resource number", 1, 0xFFFF);
             const Token& type = Next();
-            if (IsWord(type, "DIALOG") || IsWord(type, "DIALOGEX")) Dialog(id, IsWord(type, "DIALOGEX"), type.where);
-            else if (IsWord(type, "ICON")) Binary(Resources::Type::Icon, id, type.where);
-            else if (IsWord(type, "CURSOR")) Binary(Resources::Type::Cursor, id, type.where);
-            else if (IsWord(type, "BITMAP")) Binary(Resources::Type::Bitmap, id, type.where);
-            else if (IsWord(type, "VERSIONINFO")) Version(id, type.where);
-            else throw Error(type.where, "unsupported resource type " + Describe(type));
+            if (IsWord(type, "DIALOG") || IsWord(type, "DIALOGEX"))
+                Dialog(id, IsWord(type, "DIALOGEX"), type.where);
+            else if (IsWord(type, "ICON"))
+                Binary(Resources::Type::Icon, id, type.where);
+            else if (IsWord(type, "CURSOR"))
+                Binary(Resources::Type::Cursor, id, type.where);
+            else if (IsWord(type, "BITMAP"))
+                Binary(Resources::Type::Bitmap, id, type.where);
+            else if (IsWord(type, "VERSIONINFO"))
+                Version(id, type.where);
+            else
+                throw Error(type.where, "unsupported resource type " + Describe(type));
         }
     }
 
@@ -182,7 +195,8 @@ private:
             throw Error(where, std::string(name) + " is not defined; the script must include WinStyles.h");
         TokenReader value(expansion);
         const std::uint32_t result = value.Expression(0);
-        if (!value.AtEnd()) throw Error(where, "the value of " + std::string(name) + " is not a constant expression");
+        if (!value.AtEnd())
+            throw Error(where, "the value of " + std::string(name) + " is not a constant expression");
         return result;
     }
 
@@ -219,7 +233,8 @@ private:
             }
         }
         // Without a STYLE, Windows would give the dialog a style of its own choosing.
-        if (!hasStyle) throw Error(where, "dialog " + std::to_string(id) + " has no STYLE");
+        if (!hasStyle)
+            throw Error(where, "dialog " + std::to_string(id) + " has no STYLE");
         Next();
         while (!PeekWord("END")) {
             const SourceLocation at = Peek().where;
@@ -227,7 +242,8 @@ private:
             // Two controls with one number could not be told apart by the code that looks them up.
             if (control.id != -1 && std::any_of(dialog.controls.begin(), dialog.controls.end(),
                                                 [&](const ControlTemplate& c) { return c.id == control.id; }))
-                throw Error(at, "control " + std::to_string(control.id) + " appears twice in dialog " + std::to_string(id));
+                throw Error(at,
+                            "control " + std::to_string(control.id) + " appears twice in dialog " + std::to_string(id));
             dialog.controls.push_back(std::move(control));
         }
         Next();
@@ -239,14 +255,18 @@ private:
         dialog.fontPointSize = Integer("font size", 1, 0x7FFF);
         ExpectPunctuator(",");
         dialog.fontName = String("the font name");
-        if (!PeekPunctuator(",")) return;
-        if (!dialog.extended) throw Error(Peek().where, "only a DIALOGEX font has a weight, italic flag and character set");
+        if (!PeekPunctuator(","))
+            return;
+        if (!dialog.extended)
+            throw Error(Peek().where, "only a DIALOGEX font has a weight, italic flag and character set");
         Next();
         dialog.fontWeight = Integer("font weight", 0, 1000);
-        if (!PeekPunctuator(",")) return;
+        if (!PeekPunctuator(","))
+            return;
         Next();
         dialog.fontItalic = Integer("italic flag", 0, 1) != 0;
-        if (!PeekPunctuator(",")) return;
+        if (!PeekPunctuator(","))
+            return;
         Next();
         dialog.fontCharset = Integer("character set", 0, 255);
     }
@@ -278,7 +298,8 @@ private:
             }
         } else {
             control.className = kind->className;
-            for (std::string_view name : kind->defaultStyles) style |= NamedValue(name, keyword.where);
+            for (std::string_view name : kind->defaultStyles)
+                style |= NamedValue(name, keyword.where);
             if (kind->hasText) {
                 control.text = String("the control's text");
                 ExpectPunctuator(",");
@@ -317,7 +338,8 @@ private:
         const SourceLocation where = Peek().where;
         const std::string name = String("the window class");
         for (std::string_view known : {"BUTTON", "EDIT", "STATIC"})
-            if (SameWord(name, known)) return std::string(known);
+            if (SameWord(name, known))
+                return std::string(known);
         throw Error(where, "unsupported window class \"" + name + "\"");
     }
 
@@ -327,7 +349,8 @@ private:
         while (!PeekWord("END")) {
             const SourceLocation where = Peek().where;
             const int id = Integer("string number", 0, 0xFFFF);
-            if (PeekPunctuator(",")) Next();
+            if (PeekPunctuator(","))
+                Next();
             if (!out_.strings.emplace(id, String("the string")).second)
                 throw Error(where, "string " + std::to_string(id) + " is defined twice");
         }
@@ -338,7 +361,8 @@ private:
     {
         const Token& file = Peek();
         fs::path path = String("a file name");
-        if (path.is_relative()) path = scriptDir_ / path;
+        if (path.is_relative())
+            path = scriptDir_ / path;
         if (std::any_of(out_.binaries.begin(), out_.binaries.end(),
                         [&](const BinaryResource& b) { return b.type == type && b.id == id; }))
             throw Error(where, "resource " + std::to_string(id) + " of this type is defined twice");
@@ -348,19 +372,29 @@ private:
 
     void Version(int id, const SourceLocation& where)
     {
-        if (id != 1) throw Error(where, "the version resource must be number 1 (VS_VERSION_INFO)");
-        if (out_.version) throw Error(where, "the version resource is defined twice");
+        if (id != 1)
+            throw Error(where, "the version resource must be number 1 (VS_VERSION_INFO)");
+        if (out_.version)
+            throw Error(where, "the version resource is defined twice");
         VersionInfo version{};
         while (!PeekWord("BEGIN")) {
             const Token& statement = Next();
-            if (IsWord(statement, "FILEVERSION")) VersionNumber(version.fileVersion);
-            else if (IsWord(statement, "PRODUCTVERSION")) VersionNumber(version.productVersion);
-            else if (IsWord(statement, "FILEFLAGSMASK")) version.fileFlagsMask = Expression(0);
-            else if (IsWord(statement, "FILEFLAGS")) version.fileFlags = Expression(0);
-            else if (IsWord(statement, "FILEOS")) version.fileOS = Expression(0);
-            else if (IsWord(statement, "FILETYPE")) version.fileType = Expression(0);
-            else if (IsWord(statement, "FILESUBTYPE")) version.fileSubtype = Expression(0);
-            else throw Error(statement.where, "unsupported VERSIONINFO statement " + Describe(statement));
+            if (IsWord(statement, "FILEVERSION"))
+                VersionNumber(version.fileVersion);
+            else if (IsWord(statement, "PRODUCTVERSION"))
+                VersionNumber(version.productVersion);
+            else if (IsWord(statement, "FILEFLAGSMASK"))
+                version.fileFlagsMask = Expression(0);
+            else if (IsWord(statement, "FILEFLAGS"))
+                version.fileFlags = Expression(0);
+            else if (IsWord(statement, "FILEOS"))
+                version.fileOS = Expression(0);
+            else if (IsWord(statement, "FILETYPE"))
+                version.fileType = Expression(0);
+            else if (IsWord(statement, "FILESUBTYPE"))
+                version.fileSubtype = Expression(0);
+            else
+                throw Error(statement.where, "unsupported VERSIONINFO statement " + Describe(statement));
         }
         Next();
         std::optional<SourceLocation> stringsAt, translationAt;
@@ -394,7 +428,8 @@ private:
     {
         for (int i = 0; i < 4; ++i) {
             if (i > 0) {
-                if (!PeekPunctuator(",")) return;
+                if (!PeekPunctuator(","))
+                    return;
                 Next();
             }
             parts[i] = std::uint16_t(Integer("version number", 0, 0xFFFF));
@@ -407,7 +442,8 @@ private:
         ExpectWord("BLOCK");
         const SourceLocation where = Peek().where;
         const std::string key = String("the language block name");
-        if (key.size() != 8 || !std::all_of(key.begin(), key.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        if (key.size() != 8 ||
+            !std::all_of(key.begin(), key.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
             throw Error(where, "the language block name \"" + key + "\" is not eight hexadecimal digits");
         language = std::uint16_t(std::stoul(key.substr(0, 4), nullptr, 16));
         codePage = std::uint16_t(std::stoul(key.substr(4), nullptr, 16));
@@ -418,12 +454,14 @@ private:
             std::string name = String("the value's name");
             ExpectPunctuator(",");
             std::string text = String("the value's text");
-            if (std::any_of(version.strings.begin(), version.strings.end(), [&](const auto& s) { return s.first == name; }))
+            if (std::any_of(version.strings.begin(), version.strings.end(),
+                            [&](const auto& s) { return s.first == name; }))
                 throw Error(valueAt, "version string \"" + name + "\" is defined twice");
             version.strings.emplace_back(std::move(name), std::move(text));
         }
         Next();
-        if (PeekWord("BLOCK")) throw Error(Peek().where, "only one language of version strings is supported");
+        if (PeekWord("BLOCK"))
+            throw Error(Peek().where, "only one language of version strings is supported");
         ExpectWord("END");
     }
 
@@ -432,7 +470,8 @@ private:
         ExpectWord("BEGIN");
         ExpectWord("VALUE");
         const SourceLocation where = Peek().where;
-        if (String("the value's name") != "Translation") throw Error(where, "expected the value \"Translation\"");
+        if (String("the value's name") != "Translation")
+            throw Error(where, "expected the value \"Translation\"");
         ExpectPunctuator(",");
         version.language = std::uint16_t(Integer("language", 0, 0xFFFF));
         ExpectPunctuator(",");

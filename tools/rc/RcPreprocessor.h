@@ -12,11 +12,12 @@ namespace Rc {
 
 struct PreprocessedScript {
     std::vector<Token> tokens;
-    MacroTable macros;                              // as defined at the end of the script
-    std::vector<std::filesystem::path> filesRead;   // the script and every header, for the build's dependencies
+    MacroTable macros;                             // as defined at the end of the script
+    std::vector<std::filesystem::path> filesRead;  // the script and every header, for the build's dependencies
 };
 
 // Headers are looked for beside the file that includes them, then in `includeDirs` in order.
-PreprocessedScript Preprocess(const std::filesystem::path& script, const std::vector<std::filesystem::path>& includeDirs);
+PreprocessedScript Preprocess(const std::filesystem::path& script,
+                              const std::vector<std::filesystem::path>& includeDirs);
 
 }  // namespace Rc

@@ -30,11 +30,16 @@ bool ParseArguments(int argc, char** argv, Arguments& args)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "-I" && hasValue) args.includeDirs.emplace_back(argv[++i]);
-        else if (arg == "-o" && hasValue) args.output = argv[++i];
-        else if (arg == "--depfile" && hasValue) args.depfile = argv[++i];
-        else if (!arg.empty() && arg[0] != '-' && args.script.empty()) args.script = arg;
-        else return false;
+        if (arg == "-I" && hasValue)
+            args.includeDirs.emplace_back(argv[++i]);
+        else if (arg == "-o" && hasValue)
+            args.output = argv[++i];
+        else if (arg == "--depfile" && hasValue)
+            args.depfile = argv[++i];
+        else if (!arg.empty() && arg[0] != '-' && args.script.empty())
+            args.script = arg;
+        else
+            return false;
     }
     return !args.output.empty() && !args.script.empty();
 }
@@ -43,8 +48,10 @@ std::string MakeEscaped(const fs::path& path)
 {
     std::string out;
     for (const char c : fs::absolute(path).lexically_normal().string()) {
-        if (c == ' ' || c == '#' || c == '\\') out += '\\';
-        if (c == '$') out += '$';
+        if (c == ' ' || c == '#' || c == '\\')
+            out += '\\';
+        if (c == '$')
+            out += '$';
         out += c;
     }
     return out;
@@ -58,7 +65,8 @@ void WriteFile(const fs::path& path, const std::string& content)
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << content;
-        if (!out.flush()) throw std::runtime_error(path.string() + ": error: cannot write the file");
+        if (!out.flush())
+            throw std::runtime_error(path.string() + ": error: cannot write the file");
     }
     fs::rename(temporary, path);
 }
@@ -76,7 +84,8 @@ int main(int argc, char** argv)
         const Rc::CompiledScript script = Rc::CompileScript(args.script, args.includeDirs);
         if (!args.depfile.empty()) {
             std::string rule = MakeEscaped(args.output) + ":";
-            for (const fs::path& input : script.filesRead) rule += " " + MakeEscaped(input);
+            for (const fs::path& input : script.filesRead)
+                rule += " " + MakeEscaped(input);
             WriteFile(args.depfile, rule + "\n");
         }
         WriteFile(args.output, Rc::WriteTables(script, args.script.filename().string()));

@@ -30,10 +30,10 @@ public:
         modeRead = 0x0000,
         modeWrite = 0x0001,
         modeReadWrite = 0x0002,
-        shareExclusive = 0x0010, // every open is exclusive; accepted for the callers' sake
-        modeCreate = 0x1000,     // a new output, written aside until Close completes it
-        modeNoReplace = 0x4000,  // with modeCreate: a name that exists is refused (fileExists), at Open and at Close
-        typeBinary = 0x8000,     // bytes always pass unchanged; accepted for the callers' sake
+        shareExclusive = 0x0010,  // every open is exclusive; accepted for the callers' sake
+        modeCreate = 0x1000,      // a new output, written aside until Close completes it
+        modeNoReplace = 0x4000,   // with modeCreate: a name that exists is refused (fileExists), at Open and at Close
+        typeBinary = 0x8000,      // bytes always pass unchanged; accepted for the callers' sake
     };
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
     static constexpr int hFileNull = -1;

@@ -31,7 +31,9 @@ public:
     };
 
     explicit CFileException(int cause = none, LONG osError = -1, LPCSTR fileName = nullptr)
-        : m_cause(cause), m_lOsError(osError), m_strFileName(fileName) {}
+        : m_cause(cause), m_lOsError(osError), m_strFileName(fileName)
+    {
+    }
 
     // The cause for a system error code: errno, or GetLastError's on Windows.
     static int OsErrorToException(LONG osError);

@@ -19,9 +19,21 @@ public:
     operator const char*() const { return m_text.c_str(); }
     const std::string& str() const { return m_text; }
 
-    CString& operator=(const char* text) { m_text = text ? text : ""; return *this; }
-    CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
-    CString& operator+=(const char* text) { m_text += text ? text : ""; return *this; }
+    CString& operator=(const char* text)
+    {
+        m_text = text ? text : "";
+        return *this;
+    }
+    CString& operator+=(const CString& other)
+    {
+        m_text += other.m_text;
+        return *this;
+    }
+    CString& operator+=(const char* text)
+    {
+        m_text += text ? text : "";
+        return *this;
+    }
     friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
     friend CString operator+(const CString& a, const char* b) { return CString(a.m_text + (b ? b : "")); }
     friend CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.m_text); }

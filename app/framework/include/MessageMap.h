@@ -37,69 +37,115 @@ struct AFX_MSGMAP {
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
-#define DECLARE_MESSAGE_MAP()                                   \
-protected:                                                      \
-    static const AFX_MSGMAP* GetThisMessageMap();               \
+#define DECLARE_MESSAGE_MAP() \
+protected: \
+    static const AFX_MSGMAP* GetThisMessageMap(); \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                            \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }     \
-    const AFX_MSGMAP* theClass::GetThisMessageMap()                                       \
-    {                                                                                     \
-        using ThisClass = theClass;                                                       \
-        using TheBaseClass = baseClass;                                                   \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass) \
+    const AFX_MSGMAP* theClass::GetMessageMap() const \
+    { \
+        return GetThisMessageMap(); \
+    } \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() \
+    { \
+        using ThisClass = theClass; \
+        using TheBaseClass = baseClass; \
         static_assert(std::is_base_of_v<TheBaseClass, ThisClass>, "map chained to a class that is not a base"); \
         static const AFX_MSGMAP_ENTRY messageEntries[] = {
-
-#define END_MESSAGE_MAP()                                                                 \
-            {0, 0, 0, 0, nullptr}                                                         \
-        };                                                                                \
-        static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, messageEntries}; \
-        return &messageMap;                                                               \
+#define END_MESSAGE_MAP() \
+    { \
+        0, 0, 0, 0, nullptr \
+    } \
+    } \
+    ; \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, messageEntries}; \
+    return &messageMap; \
     }
 
-#define AFX_MSG_HANDLER(body) +[](CCmdTarget* target, [[maybe_unused]] const AFX_MESSAGE& m) -> LRESULT { \
-        [[maybe_unused]] ThisClass* self = static_cast<ThisClass*>(target);                   \
-        body                                                                                  \
+#define AFX_MSG_HANDLER(body) \
+    +[](CCmdTarget* target, [[maybe_unused]] const AFX_MESSAGE& m) -> LRESULT { \
+        [[maybe_unused]] ThisClass* self = static_cast<ThisClass*>(target); \
+        body \
     }
 
 // Commands and control notifications
 #define ON_COMMAND(id, memberFxn) \
-    {WM_COMMAND, 0, UINT(id), UINT(id), AFX_MSG_HANDLER(self->memberFxn(); return 0;)},
+    { \
+        WM_COMMAND, 0, UINT(id), UINT(id), AFX_MSG_HANDLER(self->memberFxn(); return 0;) \
+    } \
+    ,
 #define ON_CONTROL(code, id, memberFxn) \
-    {WM_COMMAND, UINT(code), UINT(id), UINT(id), AFX_MSG_HANDLER(self->memberFxn(); return 0;)},
+    { \
+        WM_COMMAND, UINT(code), UINT(id), UINT(id), AFX_MSG_HANDLER(self->memberFxn(); return 0;) \
+    } \
+    ,
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
-#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
+#define ON_EN_CHANGE(id, memberFxn)  ON_CONTROL(EN_CHANGE, id, memberFxn)
 
 // Notifications the parent sends back to the control they came from
 #define ON_CONTROL_REFLECT(code, memberFxn) \
-    {WM_REFLECT_BASE + WM_COMMAND, UINT(code), 0, 0, AFX_MSG_HANDLER(self->memberFxn(); return 0;)},
+    { \
+        WM_REFLECT_BASE + WM_COMMAND, UINT(code), 0, 0, AFX_MSG_HANDLER(self->memberFxn(); return 0;) \
+    } \
+    ,
 // HBRUSH CtlColor(CDC* pDC, UINT nCtlColor): the control's own colours, asked before the parent's
-#define ON_WM_CTLCOLOR_REFLECT()                                                              \
-    {WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0, AFX_MSG_HANDLER(                                 \
-        return reinterpret_cast<LRESULT>(self->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(m.wParam)), UINT(m.lParam)));)},
+#define ON_WM_CTLCOLOR_REFLECT() \
+    { \
+        WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0, \
+            AFX_MSG_HANDLER(return reinterpret_cast<LRESULT>(self->CtlColor( \
+                CDC::FromHandle(reinterpret_cast<HDC>(m.wParam)), UINT(m.lParam)));) \
+    } \
+    ,
 
 // A message of the program's own (WM_APP and after): LRESULT memberFxn(WPARAM, LPARAM)
 #define ON_MESSAGE(message, memberFxn) \
-    {UINT(message), 0, 0, 0, AFX_MSG_HANDLER(return self->memberFxn(m.wParam, m.lParam);)},
+    { \
+        UINT(message), 0, 0, 0, AFX_MSG_HANDLER(return self->memberFxn(m.wParam, m.lParam);) \
+    } \
+    ,
 
 // Window messages
-#define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, AFX_MSG_HANDLER(self->OnPaint(); return 0;)},
-#define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, AFX_MSG_HANDLER(self->OnClose(); return 0;)},
+#define ON_WM_PAINT() \
+    { \
+        WM_PAINT, 0, 0, 0, AFX_MSG_HANDLER(self->OnPaint(); return 0;) \
+    } \
+    ,
+#define ON_WM_CLOSE() \
+    { \
+        WM_CLOSE, 0, 0, 0, AFX_MSG_HANDLER(self->OnClose(); return 0;) \
+    } \
+    ,
 #define ON_WM_SYSCOMMAND() \
-    {WM_SYSCOMMAND, 0, 0, 0, AFX_MSG_HANDLER(self->OnSysCommand(UINT(m.wParam), m.lParam); return 0;)},
+    { \
+        WM_SYSCOMMAND, 0, 0, 0, AFX_MSG_HANDLER(self->OnSysCommand(UINT(m.wParam), m.lParam); return 0;) \
+    } \
+    ,
 // void OnDropFiles(HDROP hDropInfo): files dropped on a window that accepts them (DragAcceptFiles)
 #define ON_WM_DROPFILES() \
-    {WM_DROPFILES, 0, 0, 0, AFX_MSG_HANDLER(self->OnDropFiles(reinterpret_cast<HDROP>(m.wParam)); return 0;)},
+    { \
+        WM_DROPFILES, 0, 0, 0, AFX_MSG_HANDLER(self->OnDropFiles(reinterpret_cast<HDROP>(m.wParam)); return 0;) \
+    } \
+    ,
 #define ON_WM_QUERYDRAGICON() \
-    {WM_QUERYDRAGICON, 0, 0, 0, AFX_MSG_HANDLER(return reinterpret_cast<LRESULT>(self->OnQueryDragIcon());)},
+    { \
+        WM_QUERYDRAGICON, 0, 0, 0, AFX_MSG_HANDLER(return reinterpret_cast<LRESULT>(self->OnQueryDragIcon());) \
+    } \
+    ,
 // BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
-#define ON_WM_SETCURSOR()                                                                     \
-    {WM_SETCURSOR, 0, 0, 0, AFX_MSG_HANDLER(                                                  \
-        return self->OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(m.wParam)),          \
-                                 LOWORD(DWORD(m.lParam)), HIWORD(DWORD(m.lParam)));)},
+#define ON_WM_SETCURSOR() \
+    { \
+        WM_SETCURSOR, 0, 0, 0, \
+            AFX_MSG_HANDLER(return self->OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(m.wParam)), \
+                                                     LOWORD(DWORD(m.lParam)), HIWORD(DWORD(m.lParam)));) \
+    } \
+    ,
 // HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor): the parent's answer to a colour query
-#define ON_WM_CTLCOLOR()                                                                      \
-    {WM_CTLCOLOR, 0, 0, 0, AFX_MSG_HANDLER(                                                   \
-        return reinterpret_cast<LRESULT>(self->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(m.wParam)), \
-            CWnd::FromHandle(reinterpret_cast<HWND>(m.lParam)), m.message - WM_CTLCOLORSTATIC + CTLCOLOR_STATIC));)},
+#define ON_WM_CTLCOLOR() \
+    { \
+        WM_CTLCOLOR, 0, 0, 0, \
+            AFX_MSG_HANDLER(return reinterpret_cast<LRESULT>(self->OnCtlColor( \
+                CDC::FromHandle(reinterpret_cast<HDC>(m.wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(m.lParam)), \
+                m.message - WM_CTLCOLORSTATIC + CTLCOLOR_STATIC));) \
+    } \
+    ,

@@ -124,7 +124,10 @@ std::string DragAndDrop(HWND window, POINT client, const Drag& drag)
     if (!drag.text.empty())
         data.setText(QString::fromStdString(drag.text));
     const auto action = [](const std::string& name) {
-        return name == "copy" ? Qt::CopyAction : name == "move" ? Qt::MoveAction : name == "link" ? Qt::LinkAction : Qt::IgnoreAction;
+        return name == "copy"   ? Qt::CopyAction
+               : name == "move" ? Qt::MoveAction
+               : name == "link" ? Qt::LinkAction
+                                : Qt::IgnoreAction;
     };
     Qt::DropActions offered;
     for (const std::string& name : drag.offered)

@@ -31,7 +31,7 @@ struct MessageBoxShown {
     HWND owner;
     std::string title;  // as the program gave it (8-bit)
     std::string text;
-    UINT type;          // MB_ flags: buttons and icon
+    UINT type;  // MB_ flags: buttons and icon
 };
 const std::vector<MessageBoxShown>& MessageBoxesShown();
 // MessageBeep calls, with their type.
@@ -44,7 +44,7 @@ void ClickControl(HWND dialog, int id);  // a left click in the middle of the co
 // focus widget.
 void PressKeys(HWND window, const std::string& keys);
 void TypeText(HWND control, const std::string& utf8);
-void PressCloseBox(HWND window);  // what the title bar's close button does
+void PressCloseBox(HWND window);                // what the title bar's close button does
 void MovePointerTo(HWND window, POINT client);  // a mouse move; WM_SETCURSOR and PreTranslateMessage see it
 // A drag from another program: what it carries and the actions it offers ("copy", "move", "link"), the
 // first of which it proposes.

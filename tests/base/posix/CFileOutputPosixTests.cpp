@@ -14,18 +14,20 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::set<std::string>;
 
-INSTANTIATE_TEST_SUITE_P(DiskFull, OutputStopTest, testing::Values(
-    StopCase{{"a disk that fills up"}, [](CFile& f) {
-        const std::vector<char> block(64 * 1024, 'x');
-        FileSizeLimit limit(32 * 1024);
-        try {
-            f.Write(block.data(), block.size());
-            ADD_FAILURE() << "wrote past the limit";
-        } catch (const CFileException& error) {
-            EXPECT_EQ(error.m_cause, CFileException::diskFull);
-        }
-        f.Abort();
-    }}), CaseName());
+INSTANTIATE_TEST_SUITE_P(DiskFull, OutputStopTest,
+                         testing::Values(StopCase{{"a disk that fills up"},
+                                                  [](CFile& f) {
+                                                      const std::vector<char> block(64 * 1024, 'x');
+                                                      FileSizeLimit limit(32 * 1024);
+                                                      try {
+                                                          f.Write(block.data(), block.size());
+                                                          ADD_FAILURE() << "wrote past the limit";
+                                                      } catch (const CFileException& error) {
+                                                          EXPECT_EQ(error.m_cause, CFileException::diskFull);
+                                                      }
+                                                      f.Abort();
+                                                  }}),
+                         CaseName());
 
 // ---- symbolic links at the name
 
@@ -68,11 +70,12 @@ TEST_P(OutputLinkTest, ALinkAtTheNameIsNeverFollowed)
     EXPECT_EQ(FileNamesIn(folder.Path()), (Names{"elsewhere", "out"})) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutputLinkTest, testing::Values(
-    LinkCase{{"replacing, link there before"}, false, kCreate},
-    LinkCase{{"replacing, link planted while writing"}, true, kCreate},
-    LinkCase{{"no replace, link there before"}, false, kCreateNew},
-    LinkCase{{"no replace, link planted while writing"}, true, kCreateNew}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, OutputLinkTest,
+                         testing::Values(LinkCase{{"replacing, link there before"}, false, kCreate},
+                                         LinkCase{{"replacing, link planted while writing"}, true, kCreate},
+                                         LinkCase{{"no replace, link there before"}, false, kCreateNew},
+                                         LinkCase{{"no replace, link planted while writing"}, true, kCreateNew}),
+                         CaseName());
 
 // ---- permissions
 
@@ -81,7 +84,7 @@ TEST(CFileOutput, GetsThePermissionsOfANewFileEvenWhenReplacingOne)
     ScratchFolder folder;
     WriteBytes(folder / "out", "old");
     fs::permissions(folder / "out", fs::perms::owner_read | fs::perms::owner_write);
-    for (const mode_t mask : {mode_t {022}, mode_t {077}, mode_t {0}}) {
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
         const mode_t saved = umask(mask);
         CFile file;
         file.OpenOrThrow((folder / "out").c_str(), kCreate);
@@ -93,4 +96,4 @@ TEST(CFileOutput, GetsThePermissionsOfANewFileEvenWhenReplacingOne)
     }
 }
 
-} // namespace
+}  // namespace

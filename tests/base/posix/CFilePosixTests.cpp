@@ -23,11 +23,16 @@ using namespace std::string_literals;
 
 const std::string kFilmBytes = "\0film bytes that must survive"s;
 
-void MakeSymlink(const fs::path& film, const fs::path& link) { fs::create_symlink(film, link); }
+void MakeSymlink(const fs::path& film, const fs::path& link)
+{
+    fs::create_symlink(film, link);
+}
 
-INSTANTIATE_TEST_SUITE_P(Symlinks, ExclusiveUseTest, testing::Values(
-    SecondOpenCase{"output through a symlink", "symlink", kCreate, MakeSymlink},
-    SecondOpenCase{"read and write through a symlink", "symlink", CFile::modeReadWrite, MakeSymlink}), CaseName());
+INSTANTIATE_TEST_SUITE_P(Symlinks, ExclusiveUseTest,
+                         testing::Values(SecondOpenCase{"output through a symlink", "symlink", kCreate, MakeSymlink},
+                                         SecondOpenCase{"read and write through a symlink", "symlink",
+                                                        CFile::modeReadWrite, MakeSymlink}),
+                         CaseName());
 
 TEST(CFileExclusiveUse, RefusesAFileLockedByAnotherProcess)
 {
@@ -60,7 +65,7 @@ TEST(CFileExclusiveUse, RefusesAFileLockedByAnotherProcess)
     EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
     EXPECT_EQ(ReadBytes(film), kFilmBytes);
 
-    CFile afterwards; // the lock went with the other process
+    CFile afterwards;  // the lock went with the other process
     EXPECT_TRUE(afterwards.Open(film.c_str(), kRead));
 }
 
@@ -71,15 +76,17 @@ std::string Fifo(const ScratchFolder& folder)
     return fifo;
 }
 
-INSTANTIATE_TEST_SUITE_P(SpecialFiles, OpenFailureTest, testing::Values(
-    OpenFailureCase{"directory to write", [](auto& f) { return f.Path().string(); }, kCreate,
-                    CFileException::isFolder},
-    OpenFailureCase{"FIFO to read", Fifo, kRead, CFileException::accessDenied},
-    OpenFailureCase{"FIFO to write, nobody reading", Fifo, kCreate, CFileException::accessDenied},
-    OpenFailureCase{"endless device", [](auto&) { return std::string("/dev/zero"); }, kRead,
-                    CFileException::accessDenied},
-    OpenFailureCase{"device as output", [](auto&) { return std::string("/dev/null"); }, kCreate,
-                    CFileException::accessDenied}), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    SpecialFiles, OpenFailureTest,
+    testing::Values(OpenFailureCase{"directory to write", [](auto& f) { return f.Path().string(); }, kCreate,
+                                    CFileException::isFolder},
+                    OpenFailureCase{"FIFO to read", Fifo, kRead, CFileException::accessDenied},
+                    OpenFailureCase{"FIFO to write, nobody reading", Fifo, kCreate, CFileException::accessDenied},
+                    OpenFailureCase{"endless device", [](auto&) { return std::string("/dev/zero"); }, kRead,
+                                    CFileException::accessDenied},
+                    OpenFailureCase{"device as output", [](auto&) { return std::string("/dev/null"); }, kCreate,
+                                    CFileException::accessDenied}),
+    CaseName());
 
 TEST(CFileOpen, KeepsItsDescriptorFromStartedPrograms)
 {
@@ -117,17 +124,25 @@ struct OsErrorCase {
 TEST(CFileException, MapsSystemErrorsToCauses)
 {
     const OsErrorCase cases[] = {
-        {ENOENT, CFileException::fileNotFound},     {ENOTDIR, CFileException::badPath},
-        {ENAMETOOLONG, CFileException::badPath},    {ELOOP, CFileException::badPath},
-        {EACCES, CFileException::accessDenied},     {EPERM, CFileException::accessDenied},
-        {EROFS, CFileException::readOnly},          {EISDIR, CFileException::accessDenied},
-        {EWOULDBLOCK, CFileException::sharingViolation}, {ENOSPC, CFileException::diskFull},
-        {EDQUOT, CFileException::diskFull},         {EMFILE, CFileException::tooManyOpenFiles},
-        {ENFILE, CFileException::tooManyOpenFiles}, {EIO, CFileException::hardIO},
-        {EEXIST, CFileException::fileExists},       {EXDEV, CFileException::genericException},
+        {ENOENT, CFileException::fileNotFound},
+        {ENOTDIR, CFileException::badPath},
+        {ENAMETOOLONG, CFileException::badPath},
+        {ELOOP, CFileException::badPath},
+        {EACCES, CFileException::accessDenied},
+        {EPERM, CFileException::accessDenied},
+        {EROFS, CFileException::readOnly},
+        {EISDIR, CFileException::accessDenied},
+        {EWOULDBLOCK, CFileException::sharingViolation},
+        {ENOSPC, CFileException::diskFull},
+        {EDQUOT, CFileException::diskFull},
+        {EMFILE, CFileException::tooManyOpenFiles},
+        {ENFILE, CFileException::tooManyOpenFiles},
+        {EIO, CFileException::hardIO},
+        {EEXIST, CFileException::fileExists},
+        {EXDEV, CFileException::genericException},
     };
     for (const OsErrorCase& c : cases)
         EXPECT_EQ(CFileException::OsErrorToException(c.osError), c.cause) << "errno " << c.osError;
 }
 
-} // namespace
+}  // namespace

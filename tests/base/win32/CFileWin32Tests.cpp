@@ -12,14 +12,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-INSTANTIATE_TEST_SUITE_P(SystemNames, OpenFailureTest, testing::Values(
-    OpenFailureCase{"directory to write", [](auto& f) { return f.Path().string(); }, kCreate,
-                    CFileException::accessDenied},
-    OpenFailureCase{"device to read", [](auto&) { return std::string("NUL"); }, kRead, CFileException::accessDenied},
-    OpenFailureCase{"device as output", [](auto&) { return std::string("NUL"); }, kCreate,
-                    CFileException::accessDenied},
-    OpenFailureCase{"a name Windows cannot hold", [](auto& f) { return (f / "a<b").string(); }, kCreate,
-                    CFileException::badPath}), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    SystemNames, OpenFailureTest,
+    testing::Values(OpenFailureCase{"directory to write", [](auto& f) { return f.Path().string(); }, kCreate,
+                                    CFileException::accessDenied},
+                    OpenFailureCase{"device to read", [](auto&) { return std::string("NUL"); }, kRead,
+                                    CFileException::accessDenied},
+                    OpenFailureCase{"device as output", [](auto&) { return std::string("NUL"); }, kCreate,
+                                    CFileException::accessDenied},
+                    OpenFailureCase{"a name Windows cannot hold", [](auto& f) { return (f / "a<b").string(); }, kCreate,
+                                    CFileException::badPath}),
+    CaseName());
 
 TEST(CFileOpen, KeepsItsHandleFromStartedPrograms)
 {
@@ -142,4 +145,4 @@ TEST(CFileException, MapsSystemErrorsToCauses)
         EXPECT_EQ(CFileException::OsErrorToException(c.osError), c.cause) << "error " << c.osError;
 }
 
-} // namespace
+}  // namespace

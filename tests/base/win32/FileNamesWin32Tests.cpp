@@ -16,11 +16,8 @@ TEST(FileNamesWin32, TitleIsTheNameAfterAnySeparatorWithoutItsLastExtension)
         const char* path;
         const char* title;
     } cases[] = {
-        {"C:\\Films\\Evening.mac", "Evening"},
-        {"C:/Films/Game.film.mac", "Game.film"},
-        {"D:Evening.mac", "Evening"},
-        {"\\\\server\\share\\.film", ""},
-        {"Films\\Caf\xC3\xA9", "Caf\xC3\xA9"},
+        {"C:\\Films\\Evening.mac", "Evening"}, {"C:/Films/Game.film.mac", "Game.film"}, {"D:Evening.mac", "Evening"},
+        {"\\\\server\\share\\.film", ""},      {"Films\\Caf\xC3\xA9", "Caf\xC3\xA9"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileTitle(c.path), c.title) << c.path;
@@ -45,7 +42,7 @@ TEST(FileNamesWin32, ANameOfMaxPathOrMoreReachesTheSystemInTheLongFormAndComesBa
         std::wstring system;  // empty: the name as given
         std::string back;     // empty: the name as given
     } cases[] = {
-        {folder + "123456789", L"", ""},                                            // 259: as it always was
+        {folder + "123456789", L"", ""},  // 259: as it always was
         {folder + "1234567890", L"\\\\?\\" + std::wstring(folder.begin(), folder.end()) + L"1234567890", ""},
         {"\\\\server\\share\\" + std::string(250, 's'), L"\\\\?\\UNC\\server\\share\\" + std::wstring(250, L's'), ""},
         {"C:/Films/" + std::string(240, 'd') + "/" + "1234567890",

@@ -57,7 +57,7 @@ CliProcess::CliProcess(const std::vector<std::string>& arguments, const std::fil
         ::sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         if (options.fileSizeLimit != -1) {
-            rlimit limit {};
+            rlimit limit{};
             ::getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
@@ -65,8 +65,8 @@ CliProcess::CliProcess(const std::vector<std::string>& arguments, const std::fil
         }
         const int out = options.standardOutput != -1 ? options.standardOutput : ::open(m_out.c_str(), O_WRONLY);
         const int err = ::open(m_err.c_str(), O_WRONLY);
-        if (out == -1 || err == -1 || ::dup2(out, 1) == -1 || ::dup2(err, 2) == -1
-            || ::chdir(workingFolder.c_str()) != 0 || !filter.Install())
+        if (out == -1 || err == -1 || ::dup2(out, 1) == -1 || ::dup2(err, 2) == -1 ||
+            ::chdir(workingFolder.c_str()) != 0 || !filter.Install())
             ::_exit(127);
         ::execv(REELWRIGHT_CLI_PATH, argv.data());
         ::_exit(127);
@@ -101,8 +101,8 @@ CliResult CliProcess::Wait()
 void KeepJsonLines(const std::vector<std::string>& arguments, const std::string& out)
 {
     const char* keep = std::getenv("REELWRIGHT_INFO_JSON_LINES");
-    if (keep == nullptr || arguments.empty() || arguments[0] != "info"
-        || std::find(arguments.begin(), arguments.end(), "--json") == arguments.end())
+    if (keep == nullptr || arguments.empty() || arguments[0] != "info" ||
+        std::find(arguments.begin(), arguments.end(), "--json") == arguments.end())
         return;
     std::ofstream(keep, std::ios::binary | std::ios::app) << out;
 }

@@ -12,7 +12,10 @@ namespace {
 
 using Names = std::set<std::string>;
 
-std::string FilmData(const std::string& macBinaryFile) { return macBinaryFile.substr(128); }
+std::string FilmData(const std::string& macBinaryFile)
+{
+    return macBinaryFile.substr(128);
+}
 
 TEST(ConvertOnFat, WritesRefusesATakenNameAndReplacesWithForce)
 {

@@ -26,14 +26,16 @@ struct FileLayerCase : NamedCase {
 };
 
 const auto FileLayers = testing::Values(
-    FileLayerCase{{"unnamed files"}, {}},
-    FileLayerCase{{"named temporary files"}, {.unnamedFiles = true}},
+    FileLayerCase{{"unnamed files"}, {}}, FileLayerCase{{"named temporary files"}, {.unnamedFiles = true}},
     FileLayerCase{{"named temporary files and no no-replace rename"}, {.unnamedFiles = true, .noReplaceRename = true}},
     FileLayerCase{{"unnamed files linked through proc"}, {.linkByDescriptor = true}},
     FileLayerCase{{"named temporary files, no no-replace rename and no hard links (FAT through FUSE)"},
                   {.unnamedFiles = true, .noReplaceRename = true, .hardLinks = true}});
 
-std::string FilmData(const std::string& macBinaryFile) { return macBinaryFile.substr(128); }
+std::string FilmData(const std::string& macBinaryFile)
+{
+    return macBinaryFile.substr(128);
+}
 
 class ConvertOutput : public testing::TestWithParam<FileLayerCase> {
 protected:
@@ -52,8 +54,8 @@ TEST_P(ConvertOutput, OntoAFullFileSystemLeavesThePreviousOutputAndNoTemporaryFi
     const CliResult result = RunCli({"convert", "--force", "Game.mac", "-o", "small/Game-f"}, folder.Path(), Options());
 
     EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.err, "Game.mac: The disk is full; " + (folder / "small/Game-f").string()
-                              + " could not be written completely.\n");
+    EXPECT_EQ(result.err, "Game.mac: The disk is full; " + (folder / "small/Game-f").string() +
+                              " could not be written completely.\n");
     EXPECT_EQ(ReadBytes(folder / "small/Game-f"), "the previous output");
     EXPECT_EQ(FileNamesIn(folder / "small"), Names{"Game-f"});
 }
@@ -67,8 +69,8 @@ void WaitUntilCopying(pid_t pid, const fs::path& folder, const fs::path& finalNa
         std::error_code gone;  // descriptors come and go while we look
         for (const fs::directory_entry& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", gone)) {
             const std::string target = fs::read_symlink(fd.path(), gone).string();
-            if (!gone && target.starts_with(inFolder) && target != finalName.string() && fs::file_size(fd.path(), gone) > 0
-                && !gone)
+            if (!gone && target.starts_with(inFolder) && target != finalName.string() &&
+                fs::file_size(fd.path(), gone) > 0 && !gone)
                 return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -90,7 +92,7 @@ TEST_P(ConvertInterrupted, LeavesThePreviousOutputAndNoTemporaryFile)
     // A sparse input, so the copy runs long without taking the disk: it is surely still running when the
     // signal comes.
     WriteBytes(folder / "Game.mac", "");
-    fs::resize_file(folder / "Game.mac", std::uintmax_t {1} << 30);
+    fs::resize_file(folder / "Game.mac", std::uintmax_t{1} << 30);
     WriteBytes(folder / "out/Game-f", "the previous output");
 
     CliProcess cli({"convert", "--force", "Game.mac", "-o", "out/Game-f"}, folder.Path(), {interruption.refused});
@@ -109,13 +111,15 @@ TEST_P(ConvertInterrupted, LeavesThePreviousOutputAndNoTemporaryFile)
 
 // Only outputs with no name vanish by themselves at SIGKILL, which nothing can catch: that is why the file
 // layer makes them where it can, and why a named temporary file is not tried with SIGKILL here.
-INSTANTIATE_TEST_SUITE_P(Cases, ConvertInterrupted, testing::Values(
-    Interruption{{"unnamed files, SIGINT"}, {}, SIGINT},
-    Interruption{{"unnamed files, SIGTERM"}, {}, SIGTERM},
-    Interruption{{"unnamed files, SIGKILL"}, {}, SIGKILL},
-    Interruption{{"named temporary files, SIGINT"}, {.unnamedFiles = true}, SIGINT},
-    Interruption{{"named temporary files, SIGTERM"}, {.unnamedFiles = true}, SIGTERM},
-    Interruption{{"named temporary files, SIGHUP"}, {.unnamedFiles = true}, SIGHUP}), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertInterrupted,
+    testing::Values(Interruption{{"unnamed files, SIGINT"}, {}, SIGINT},
+                    Interruption{{"unnamed files, SIGTERM"}, {}, SIGTERM},
+                    Interruption{{"unnamed files, SIGKILL"}, {}, SIGKILL},
+                    Interruption{{"named temporary files, SIGINT"}, {.unnamedFiles = true}, SIGINT},
+                    Interruption{{"named temporary files, SIGTERM"}, {.unnamedFiles = true}, SIGTERM},
+                    Interruption{{"named temporary files, SIGHUP"}, {.unnamedFiles = true}, SIGHUP}),
+    CaseName());
 
 // What the system says is said: a folder at the output's name is a folder, --force or not, and a
 // read-only file system is read-only, not a denied access. Every such message names the full path.
@@ -139,8 +143,8 @@ TEST(ConvertOutputName, ThatIsAFolderOrOnAReadOnlyFileSystemIsReportedAsSuch)
         GTEST_SKIP() << "mounting a tmpfs is not permitted here";
     const CliResult onReadOnly = RunCli({"convert", "Game.mac", "-o", "stick/Game-f"}, folder.Path(), {});
     EXPECT_EQ(onReadOnly.exitStatus, 2);
-    EXPECT_EQ(onReadOnly.err, "Game.mac: " + (folder / "stick/Game-f").string()
-                                  + " cannot be written: the file system is read-only.\n");
+    EXPECT_EQ(onReadOnly.err, "Game.mac: " + (folder / "stick/Game-f").string() +
+                                  " cannot be written: the file system is read-only.\n");
 }
 
 // A file-size limit stops a write as a full disk does: the same error, and nothing left behind.
@@ -155,8 +159,8 @@ TEST_P(ConvertOutput, PastTheFileSizeLimitReportsAFullDiskAndLeavesNothing)
     const CliResult result = RunCli({"convert", "--force", "Game.mac"}, folder.Path(), options);
 
     EXPECT_EQ(result.exitStatus, 2) << result.err;
-    EXPECT_EQ(result.err, "Game.mac: The disk is full; " + (folder / "Game-f").string()
-                              + " could not be written completely.\n");
+    EXPECT_EQ(result.err,
+              "Game.mac: The disk is full; " + (folder / "Game-f").string() + " could not be written completely.\n");
     EXPECT_EQ(ReadBytes(folder / "Game-f"), "the previous output");
     EXPECT_EQ(FileNamesIn(folder.Path()), (Names{"Game-f", "Game.mac"}));
 }
@@ -171,7 +175,8 @@ TEST_P(ConvertOutput, NeverFollowsASymbolicLinkAtTheOutputName)
 
     const CliResult refused = RunCli({"convert", "Game.mac"}, folder.Path(), Options());
     EXPECT_EQ(refused.exitStatus, 1);
-    EXPECT_EQ(refused.err, "Game.mac: " + (folder / "Game-f").string() + " already exists; use --force to replace it.\n");
+    EXPECT_EQ(refused.err,
+              "Game.mac: " + (folder / "Game-f").string() + " already exists; use --force to replace it.\n");
     EXPECT_TRUE(fs::is_symlink(folder / "Game-f"));
 
     const CliResult replaced = RunCli({"convert", "--force", "Game.mac"}, folder.Path(), Options());
@@ -202,8 +207,8 @@ TEST_P(ConvertOutput, TwoConversionsToOneNameGiveOneSuccessAndOneRefusal)
         const CliResult& lost = results[1 - winner];
         EXPECT_EQ(won.exitStatus, 0) << won.err;
         EXPECT_EQ(lost.exitStatus, 1) << "round " << round << ": " << lost.err;
-        EXPECT_EQ(lost.err, std::string(winner == 0 ? "b.mac" : "a.mac") + ": " + (folder / "out").string()
-                                + " already exists; use --force to replace it.\n");
+        EXPECT_EQ(lost.err, std::string(winner == 0 ? "b.mac" : "a.mac") + ": " + (folder / "out").string() +
+                                " already exists; use --force to replace it.\n");
         EXPECT_EQ(ReadBytes(folder / "out"), FilmData(films[winner]));
         EXPECT_EQ(FileNamesIn(folder.Path()), (Names{"a.mac", "b.mac", "out"}));
     }

@@ -59,7 +59,8 @@ protected:
     void SetUp() override
     {
         WriteBytes(m_folder / "Evening.film", Film());
-        ASSERT_EQ(Shell(m_folder, "binhex -d -t reco -c myth Evening.film > Evening.hqx").second, 0) << "macutils missing?";
+        ASSERT_EQ(Shell(m_folder, "binhex -d -t reco -c myth Evening.film > Evening.hqx").second, 0)
+            << "macutils missing?";
         ASSERT_EQ(Shell(m_folder, "macstream -d -t reco -c myth Evening.film > Evening.bin").second, 0);
         WriteWithBinHexsOwnLine(m_folder, "Evening.hqx", "Standard.hqx");
     }

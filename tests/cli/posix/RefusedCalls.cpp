@@ -21,8 +21,14 @@ constexpr std::uint32_t ArgumentOffset(int index)
     return static_cast<std::uint32_t>(offsetof(seccomp_data, args) + 8 * index);
 }
 
-sock_filter Load(std::uint32_t offset) { return BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offset); }
-sock_filter Return(std::uint32_t value) { return BPF_STMT(BPF_RET | BPF_K, value); }
+sock_filter Load(std::uint32_t offset)
+{
+    return BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offset);
+}
+sock_filter Return(std::uint32_t value)
+{
+    return BPF_STMT(BPF_RET | BPF_K, value);
+}
 
 // When the call is `number` and its argument `index` has any of `bits`, it fails with `error`. The
 // accumulator holds the call's number before and after.
@@ -35,7 +41,7 @@ void RefuseWhenBitsSet(std::vector<sock_filter>& program, long number, int index
     program.push_back(Load(NumberOffset));
 }
 
-} // namespace
+}  // namespace
 
 RefusalFilter::RefusalFilter(const RefusedCalls& calls)
 {
@@ -64,6 +70,6 @@ bool RefusalFilter::Install() const
 {
     if (m_program.empty())
         return true;
-    const sock_fprog filter {static_cast<unsigned short>(m_program.size()), const_cast<sock_filter*>(m_program.data())};
+    const sock_fprog filter{static_cast<unsigned short>(m_program.size()), const_cast<sock_filter*>(m_program.data())};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
 }

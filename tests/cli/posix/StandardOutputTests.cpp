@@ -24,13 +24,10 @@ void PrintTo(const Command& c, std::ostream* out)
 
 class StandardOutput : public testing::TestWithParam<Command> {
 protected:
-    StandardOutput()
-    {
-        WriteBytes(m_folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary));
-    }
+    StandardOutput() { WriteBytes(m_folder / "Crossing.mac", NetgameFilm(film::FilmEnvelope::MacBinary)); }
     CliResult RunWithOutputTo(int descriptor) const
     {
-        return RunCli(GetParam().arguments, m_folder.Path(), CliOptions {{}, descriptor});
+        return RunCli(GetParam().arguments, m_folder.Path(), CliOptions{{}, descriptor});
     }
 
     ScratchFolder m_folder;

@@ -49,8 +49,7 @@ std::string Slurp(const std::filesystem::path& path)
 class OutputFile {
 public:
     explicit OutputFile(const wchar_t* name)
-        : m_path(std::filesystem::temp_directory_path()
-                 / (name + std::to_wstring(GetCurrentProcessId())))
+        : m_path(std::filesystem::temp_directory_path() / (name + std::to_wstring(GetCurrentProcessId())))
     {
         SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
         m_handle = CreateFileW(m_path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
@@ -95,8 +94,8 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::filesyste
     startup.hStdOutput = out.Handle();
     startup.hStdError = err.Handle();
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(tool.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        workingFolder.c_str(), &startup, &process))
+    if (!CreateProcessW(tool.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, workingFolder.c_str(),
+                        &startup, &process))
         throw std::runtime_error("cannot start " REELWRIGHT_CLI_NAME ": error " + std::to_string(GetLastError()));
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD exitCode = 0;

@@ -36,7 +36,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(MainTemplate, CDialog)
-    ON_MESSAGE(WM_APP, OnShown)
+ON_MESSAGE(WM_APP, OnShown)
 END_MESSAGE_MAP()
 
 struct CaptionCase {

@@ -39,8 +39,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(OutputDialog, CDialog)
-    ON_EN_CHANGE(IDC_OUTPUT, OnOutputChanged)
-    ON_MESSAGE(WM_APP, OnLater)
+ON_EN_CHANGE(IDC_OUTPUT, OnOutputChanged)
+ON_MESSAGE(WM_APP, OnLater)
 END_MESSAGE_MAP()
 
 TEST(Win32Dialogs, DataExchangeDropsTheChangesItMakesAndTextCrossesByTheTextRule)
@@ -96,7 +96,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(ClickableStatic, CStatic)
-    ON_CONTROL_REFLECT(STN_CLICKED, OnClicked)
+ON_CONTROL_REFLECT(STN_CLICKED, OnClicked)
 END_MESSAGE_MAP()
 
 class LinkDialog : public CDialog {
@@ -121,7 +121,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(LinkDialog, CDialog)
-    ON_CONTROL(STN_CLICKED, IDC_WEB_LINK, OnLinkClicked)
+ON_CONTROL(STN_CLICKED, IDC_WEB_LINK, OnLinkClicked)
 END_MESSAGE_MAP()
 
 TEST(Win32Dialogs, AControlAnswersItsOwnNotificationBeforeTheDialogAndIsLetGoWithItsWindow)

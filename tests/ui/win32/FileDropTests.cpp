@@ -58,7 +58,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(DropDialog, CDialog)
-    ON_WM_DROPFILES()
+ON_WM_DROPFILES()
 END_MESSAGE_MAP()
 
 TEST(Win32FileDrops, ADroppedNameOutsideTheCodePageArrivesWholeAsUtf8)

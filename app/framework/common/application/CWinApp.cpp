@@ -95,18 +95,21 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const
 void CWinApp::OnHelp()
 {
     const HWND owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
-    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", m_pszHelpFilePath, nullptr, nullptr, SW_SHOWNORMAL));
+    const auto result =
+        reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", m_pszHelpFilePath, nullptr, nullptr, SW_SHOWNORMAL));
     if (result > 32)
         return;
     std::error_code failed;
-    if (result != SE_ERR_NOASSOC || !std::filesystem::is_regular_file(FileSystemPath(m_pszHelpFilePath.str()), failed)) {
-        const std::string text = "Help cannot be shown: the help file\n" + m_pszHelpFilePath.str() + "\ncould not be opened.";
+    if (result != SE_ERR_NOASSOC ||
+        !std::filesystem::is_regular_file(FileSystemPath(m_pszHelpFilePath.str()), failed)) {
+        const std::string text =
+            "Help cannot be shown: the help file\n" + m_pszHelpFilePath.str() + "\ncould not be opened.";
         AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // The guide is there; nothing can show it. Say where it is, and where else the same help is.
-    std::string text = "Help cannot be shown: no program to show web pages was found.\n\nThe user guide is\n"
-        + m_pszHelpFilePath.str();
+    std::string text = "Help cannot be shown: no program to show web pages was found.\n\nThe user guide is\n" +
+                       m_pszHelpFilePath.str();
 #ifndef _WIN32
     text += "\n\nAt a terminal, man " + m_pszExeName.str() + " gives the same help.";
 #endif

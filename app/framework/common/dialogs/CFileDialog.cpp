@@ -5,8 +5,12 @@
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags, LPCSTR lpszFilter,
                          CWnd* pParentWnd)
-    : m_bOpenFileDialog(bOpenFileDialog), m_dwFlags(dwFlags), m_strDefExt(lpszDefExt), m_strFileName(lpszFileName),
-      m_strFilter(lpszFilter), m_pParentWnd(pParentWnd)
+    : m_bOpenFileDialog(bOpenFileDialog),
+      m_dwFlags(dwFlags),
+      m_strDefExt(lpszDefExt),
+      m_strFileName(lpszFileName),
+      m_strFilter(lpszFilter),
+      m_pParentWnd(pParentWnd)
 {
 }
 

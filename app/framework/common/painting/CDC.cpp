@@ -10,8 +10,7 @@ namespace {
 
 using Temporaries = TemporaryWrappers<HDC, CDC, &CDC::m_hDC>;
 
-template <class Wrapper>
-Wrapper* Previous(HGDIOBJ previous)
+template <class Wrapper> Wrapper* Previous(HGDIOBJ previous)
 {
     return static_cast<Wrapper*>(CGdiObject::FromHandle(previous));
 }

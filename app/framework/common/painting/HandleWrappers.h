@@ -10,8 +10,7 @@
 #include "app/framework/include/WinDef.h"
 
 // Fails when the wrapper holds a handle already or is given none.
-template <typename Handle>
-BOOL AttachHandle(Handle& member, Handle handle)
+template <typename Handle> BOOL AttachHandle(Handle& member, Handle handle)
 {
     if (member || !handle)
         return FALSE;
@@ -19,18 +18,15 @@ BOOL AttachHandle(Handle& member, Handle handle)
     return TRUE;
 }
 
-template <typename Handle>
-Handle DetachHandle(Handle& member)
+template <typename Handle> Handle DetachHandle(Handle& member)
 {
     return std::exchange(member, nullptr);
 }
 
-template <typename Handle, typename Wrapper, Handle Wrapper::*Member>
-class TemporaryWrappers {
+template <typename Handle, typename Wrapper, Handle Wrapper::*Member> class TemporaryWrappers {
 public:
     // The handle's temporary wrapper; make() makes it the first time it is asked for.
-    template <typename Make>
-    static Wrapper* For(Handle handle, Make make)
+    template <typename Make> static Wrapper* For(Handle handle, Make make)
     {
         std::unique_ptr<Wrapper>& temporary = Map()[handle];
         if (!temporary) {

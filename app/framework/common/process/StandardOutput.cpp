@@ -54,7 +54,7 @@ DescriptorBuffer& Buffer()
     return buffer;
 }
 
-} // namespace
+}  // namespace
 
 std::ostream& StandardOutput()
 {

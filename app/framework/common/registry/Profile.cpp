@@ -14,13 +14,13 @@ HKEY OpenSection(LPCSTR company, LPCSTR application, LPCSTR section)
         return nullptr;
     const std::string path = std::string("Software\\") + company + '\\' + application + '\\' + section;
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_READ | KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS)
         return nullptr;
     return key;
 }
 
-} // namespace
+}  // namespace
 
 int ProfileGetInt(LPCSTR company, LPCSTR application, LPCSTR section, LPCSTR entry, int defaultValue)
 {

@@ -15,12 +15,9 @@ namespace {
 int AccessFlags(UINT flags)
 {
     switch (flags & 0x3) {
-    case CFile::modeWrite:
-        return O_WRONLY;
-    case CFile::modeReadWrite:
-        return O_RDWR;
-    default:
-        return O_RDONLY;
+    case CFile::modeWrite: return O_WRONLY;
+    case CFile::modeReadWrite: return O_RDWR;
+    default: return O_RDONLY;
     }
 }
 
@@ -48,7 +45,7 @@ int TakeOver(int fd)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 namespace SystemFile {
 

@@ -52,7 +52,7 @@ int LinkUnnamed(int fd, int folder, const char* name)
     return linkat(AT_FDCWD, procPath, folder, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
-} // namespace
+}  // namespace
 
 // Unnamed where the file system allows (O_TMPFILE), so even a process killed outright leaves nothing;
 // elsewhere a hidden temporary name beside the output, removed by Discard and by an interrupted process
@@ -154,8 +154,8 @@ int OutputInProgress::State::MakeNewFile(int access)
         return fd;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string temporary = TemporaryNameFor(name, attempt);
-        const int named = openat(folder, temporary.c_str(),
-                                 O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | access | O_CLOEXEC, 0666);
+        const int named =
+            openat(folder, temporary.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | access | O_CLOEXEC, 0666);
         if (named != -1)
             NameTemporarily(std::move(temporary));
         if (named != -1 || errno != EEXIST)
@@ -235,7 +235,8 @@ int OutputInProgress::State::RenameOverOwnClaim()
 {
     // Without links, the name is claimed by creating it exclusively, which fails when it is taken, and the
     // finished file is renamed over that claim: only a file we made is ever replaced.
-    const int claim = openat(folder, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    const int claim =
+        openat(folder, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
     if (claim == -1)
         return errno;
     close(claim);

@@ -12,15 +12,15 @@ namespace {
 // A fixed table, written without locks or allocation, so that a signal handler may read it at any moment.
 struct Entry {
     enum State { Free, Filling, InUse };
-    std::atomic<int> state {Free};
+    std::atomic<int> state{Free};
     int folder = -1;
-    char name[NAME_MAX + 1] {};
+    char name[NAME_MAX + 1]{};
 };
 
 // Far more than the program ever writes at once (one output at a time).
 std::array<Entry, 16> g_entries;
 
-} // namespace
+}  // namespace
 
 int RememberUnfinishedOutput(int folder, const char* name)
 {

@@ -14,7 +14,7 @@ void EndAfterRemovingOutputs(int signal)
     raise(signal);
 }
 
-} // namespace
+}  // namespace
 
 void RemoveUnfinishedOutputsOnInterrupt()
 {

@@ -200,7 +200,7 @@ private:
 bool SetAside(const fs::path& file)
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
@@ -252,8 +252,8 @@ bool ReplaceAtomically(const fs::path& file, const std::string& text)
     Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() == -1)
         return false;
-    const bool written = WriteAll(fd.get(), text) && fsync(fd.get()) == 0 && close(fd.release()) == 0
-        && rename(temporary.c_str(), file.c_str()) == 0;
+    const bool written = WriteAll(fd.get(), text) && fsync(fd.get()) == 0 && close(fd.release()) == 0 &&
+                         rename(temporary.c_str(), file.c_str()) == 0;
     if (!written) {
         unlink(temporary.c_str());
         return false;
@@ -265,7 +265,7 @@ bool ReplaceAtomically(const fs::path& file, const std::string& text)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 fs::path CurrentUserStore::DefaultFile()
 {
@@ -278,8 +278,7 @@ fs::path CurrentUserStore::DefaultFile()
 // be opened or read (it is left as it is, and the user told), or is damaged (and then set aside).
 // `writable` turns false when writing would replace what the file holds: it could not be read, or could
 // not be set aside.
-template <typename Interpret>
-auto CurrentUserStore::ReadLocked(Interpret interpret, bool& writable) const
+template <typename Interpret> auto CurrentUserStore::ReadLocked(Interpret interpret, bool& writable) const
 {
     using Interpreted = decltype(interpret(RegistryExportLines()));
     Presence presence = Presence::Missing;
@@ -311,7 +310,7 @@ auto CurrentUserStore::ReadLocked(Interpret interpret, bool& writable) const
 
 RegistryExportAnswer CurrentUserStore::LookUp(std::string_view keyPath, std::string_view valueName) const
 {
-    const RegistryExportAnswer nothing {keyPath.empty(), std::nullopt};
+    const RegistryExportAnswer nothing{keyPath.empty(), std::nullopt};
     std::error_code failed;
     if (m_file.empty() || !fs::is_directory(m_file.parent_path(), failed))
         return nothing;
@@ -319,10 +318,11 @@ RegistryExportAnswer CurrentUserStore::LookUp(std::string_view keyPath, std::str
     if (lock.Busy())
         return nothing;
     bool writable = true;
-    return ReadLocked([&](const RegistryExportLines& lines) {
-               return LookUpRegistryExport(lines, kRootName, keyPath, valueName);
-           },
-                      writable)
+    return ReadLocked(
+               [&](const RegistryExportLines& lines) {
+                   return LookUpRegistryExport(lines, kRootName, keyPath, valueName);
+               },
+               writable)
         .value_or(nothing);
 }
 

@@ -30,8 +30,7 @@ public:
     LONG Change(const std::function<bool(RegistryHive&)>& change) const;
 
 private:
-    template <typename Interpret>
-    auto ReadLocked(Interpret interpret, bool& writable) const;
+    template <typename Interpret> auto ReadLocked(Interpret interpret, bool& writable) const;
 
     std::filesystem::path m_file;
 };

@@ -24,7 +24,7 @@ std::string_view Trimmed(std::string_view text)
 std::optional<std::string> ReadEntry(const fs::path& file, std::string_view group, std::string_view key)
 {
     std::error_code failed;
-    if (!fs::is_regular_file(file, failed)) // a FIFO would never answer
+    if (!fs::is_regular_file(file, failed))  // a FIFO would never answer
         return std::nullopt;
     std::ifstream in(file);
     std::string line;
@@ -146,7 +146,7 @@ std::optional<std::string> WindowsCommandFromExec(std::string_view exec)
     return JoinWindowsCommandLine(expanded);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<DesktopHtmlHandler> FindDesktopHtmlHandler()
 {
@@ -175,7 +175,7 @@ std::optional<DesktopHtmlHandler> FindDesktopHtmlHandler()
                 continue;
             const std::optional<std::string> exec = ReadEntry(*desktopFile, "Desktop Entry", "Exec");
             if (const std::optional<std::string> command = exec ? WindowsCommandFromExec(*exec) : std::nullopt)
-                return DesktopHtmlHandler {id, *command};
+                return DesktopHtmlHandler{id, *command};
         }
     }
     return std::nullopt;

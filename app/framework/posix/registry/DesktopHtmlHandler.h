@@ -5,8 +5,8 @@
 
 // The desktop's default program for web pages, as the Windows file-type registry would describe it.
 struct DesktopHtmlHandler {
-    std::string fileType; // the desktop entry's id, e.g. "firefox-esr.desktop"
-    std::string command;  // its Exec line as a Windows command line, with %1 where the address goes
+    std::string fileType;  // the desktop entry's id, e.g. "firefox-esr.desktop"
+    std::string command;   // its Exec line as a Windows command line, with %1 where the address goes
 };
 
 // Finds the default handler for text/html: the first installed entry of the [Default Applications]

@@ -39,9 +39,9 @@ RegistryState& State()
 std::optional<OpenKey> Resolve(HKEY key)
 {
     if (key == HKEY_CLASSES_ROOT)
-        return OpenKey {Root::ClassesRoot, "", KEY_READ};
+        return OpenKey{Root::ClassesRoot, "", KEY_READ};
     if (key == HKEY_CURRENT_USER)
-        return OpenKey {Root::CurrentUser, "", KEY_ALL_ACCESS};
+        return OpenKey{Root::CurrentUser, "", KEY_ALL_ACCESS};
     RegistryState& state = State();
     const std::lock_guard guard(state.lock);
     const auto found = state.handles.find(reinterpret_cast<std::uintptr_t>(key));
@@ -87,7 +87,7 @@ RegistryHive ClassesRoot()
     for (const auto& [path, value] : CurrentRegistryRoots().ClassesRoot()) {
         hive.CreateKey(path);
         if (value) {
-            RegistryValue text {REG_SZ, {value->begin(), value->end()}};
+            RegistryValue text{REG_SZ, {value->begin(), value->end()}};
             text.data.push_back(0);
             hive.SetValue(path, "", std::move(text));
         }
@@ -97,8 +97,7 @@ RegistryHive ClassesRoot()
 
 // The Win32 exchange of a caller's buffer: *size (when given) receives the size of the bytes, which are
 // copied only into a buffer given and large enough; a smaller one gets ERROR_MORE_DATA and stays untouched.
-template <typename Byte, typename Size>
-LONG HandOver(const std::vector<BYTE>& bytes, Byte* data, Size* size)
+template <typename Byte, typename Size> LONG HandOver(const std::vector<BYTE>& bytes, Byte* data, Size* size)
 {
     if (!size)
         return ERROR_SUCCESS;
@@ -122,7 +121,7 @@ RegistryExportAnswer LookUp(Root root, std::string_view path, std::string_view v
     return {hive.KeyExists(path), value ? std::optional(*value) : std::nullopt};
 }
 
-} // namespace
+}  // namespace
 
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result)
 {
@@ -140,8 +139,8 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result)
     return ERROR_SUCCESS;
 }
 
-LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access, LPSECURITY_ATTRIBUTES,
-                     PHKEY result, LPDWORD disposition)
+LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access, LPSECURITY_ATTRIBUTES, PHKEY result,
+                     LPDWORD disposition)
 {
     const std::optional<OpenKey> parent = Resolve(key);
     if (!parent)
@@ -159,8 +158,8 @@ LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access
     // A key that is there is opened without taking the store's lock for a change.
     bool created = false;
     const LONG status = LookUp(Root::CurrentUser, *path, "").keyExists
-        ? ERROR_SUCCESS
-        : CurrentUser().Change([&](RegistryHive& hive) { return created = hive.CreateKey(*path); });
+                            ? ERROR_SUCCESS
+                            : CurrentUser().Change([&](RegistryHive& hive) { return created = hive.CreateKey(*path); });
     if (status != ERROR_SUCCESS)
         return status;
     *result = NewHandle({Root::CurrentUser, *path, access});
@@ -197,7 +196,7 @@ LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* d
     const std::string name = valueName ? valueName : "";
     if ((!data && size != 0) || !IsStorableRegistryName(name))
         return ERROR_INVALID_PARAMETER;
-    RegistryValue value {type, data ? std::vector<BYTE>(data, data + size) : std::vector<BYTE>()};
+    RegistryValue value{type, data ? std::vector<BYTE>(data, data + size) : std::vector<BYTE>()};
     return CurrentUser().Change([&](RegistryHive& hive) {
         hive.SetValue(open->path, name, std::move(value));
         return true;
@@ -221,7 +220,7 @@ LONG RegQueryValueA(HKEY key, LPCSTR subKey, LPSTR data, PLONG size)
         return ERROR_INVALID_DATA;
 
     // The text ends at its first zero, which the stored bytes need not hold.
-    std::vector<BYTE> text(value->data.begin(), std::find(value->data.begin(), value->data.end(), BYTE {0}));
+    std::vector<BYTE> text(value->data.begin(), std::find(value->data.begin(), value->data.end(), BYTE{0}));
     text.push_back(0);
     return HandOver(text, data, size);
 }

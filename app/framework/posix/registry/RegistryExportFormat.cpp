@@ -92,8 +92,8 @@ bool ReadData(std::string_view data, RegistryValue& value)
     }
     if (data.starts_with("hex(")) {
         const auto close = data.find("):");
-        return close != std::string_view::npos && ReadHexNumber(data.substr(4, close - 4), value.type)
-            && ReadHexBytes(data.substr(close + 2), value.data);
+        return close != std::string_view::npos && ReadHexNumber(data.substr(4, close - 4), value.type) &&
+               ReadHexBytes(data.substr(close + 2), value.data);
     }
     return false;
 }
@@ -102,8 +102,8 @@ bool ReadData(std::string_view data, RegistryValue& value)
 
 bool IsStorableText(std::string_view text)
 {
-    return IsValidUtf8(text)
-        && std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    return IsValidUtf8(text) && std::none_of(text.begin(), text.end(),
+                                             [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 void AppendQuoted(std::string& out, std::string_view text)
@@ -126,8 +126,8 @@ void AppendData(std::string& out, const RegistryValue& value)
     }
     char number[16];
     if (value.type == kDword && value.data.size() == 4) {
-        const DWORD dword = DWORD(value.data[0]) | DWORD(value.data[1]) << 8 | DWORD(value.data[2]) << 16
-            | DWORD(value.data[3]) << 24;
+        const DWORD dword =
+            DWORD(value.data[0]) | DWORD(value.data[1]) << 8 | DWORD(value.data[2]) << 16 | DWORD(value.data[3]) << 24;
         std::snprintf(number, sizeof number, "dword:%08x", dword);
         out += number;
         return;
@@ -204,7 +204,7 @@ bool WalkRegistryExport(const RegistryExportLines& nextLine, std::string_view ro
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool IsStorableRegistryName(std::string_view name)
 {
@@ -213,7 +213,7 @@ bool IsStorableRegistryName(std::string_view name)
 
 RegistryExportLines LinesOf(std::string_view text)
 {
-    return [text, next = std::size_t {0}](std::string_view& line) mutable {
+    return [text, next = std::size_t{0}](std::string_view& line) mutable {
         if (next > text.size())
             return false;
         const std::size_t end = std::min(text.find('\n', next), text.size());
@@ -238,7 +238,7 @@ std::optional<RegistryHive> ParseRegistryExport(const RegistryExportLines& lines
 std::optional<RegistryExportAnswer> LookUpRegistryExport(const RegistryExportLines& lines, std::string_view rootName,
                                                          std::string_view keyPath, std::string_view valueName)
 {
-    RegistryExportAnswer answer {keyPath.empty(), std::nullopt};
+    RegistryExportAnswer answer{keyPath.empty(), std::nullopt};
     const std::string below = std::string(keyPath) + '\\';
     bool inKey = false;
     const bool wellFormed = WalkRegistryExport(

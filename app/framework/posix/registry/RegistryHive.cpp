@@ -12,14 +12,13 @@ char Folded(char c)
 }
 
 // The entry that counts under a name: of two entries of one name, the later.
-template <typename Entries>
-auto LastNamed(Entries& entries, std::string_view name)
+template <typename Entries> auto LastNamed(Entries& entries, std::string_view name)
 {
     return std::find_if(entries.rbegin(), entries.rend(),
                         [&](const auto& entry) { return RegistryNamesEqual(entry.first, name); });
 }
 
-} // namespace
+}  // namespace
 
 bool RegistryNamesEqual(std::string_view a, std::string_view b)
 {
@@ -32,8 +31,6 @@ bool RegistryHive::CaseInsensitiveLess::operator()(std::string_view a, std::stri
                                         [](char x, char y) { return Folded(x) < Folded(y); });
 }
 
-
-
 bool RegistryHive::KeyExists(std::string_view path) const
 {
     if (path.empty() || m_keys.contains(path))
@@ -41,8 +38,8 @@ bool RegistryHive::KeyExists(std::string_view path) const
     // A key named only as the folder of another: in name order the keys below "path\" follow it directly.
     const std::string below = std::string(path) + '\\';
     const auto next = m_keys.lower_bound(below);
-    return next != m_keys.end() && next->first.size() > below.size()
-        && RegistryNamesEqual(std::string_view(next->first).substr(0, below.size()), below);
+    return next != m_keys.end() && next->first.size() > below.size() &&
+           RegistryNamesEqual(std::string_view(next->first).substr(0, below.size()), below);
 }
 
 bool RegistryHive::CreateKey(std::string_view path)

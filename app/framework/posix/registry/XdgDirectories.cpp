@@ -39,7 +39,7 @@ std::vector<std::filesystem::path> FolderList(const char* variable, std::string_
     return folders;
 }
 
-} // namespace
+}  // namespace
 
 XdgDirectories CurrentXdgDirectories()
 {

@@ -32,7 +32,7 @@ public:
     posix_spawnattr_t attributes;
 };
 
-} // namespace
+}  // namespace
 
 ProgramStart StartProgram(const std::vector<std::string>& words, const std::string& folder,
                           std::chrono::milliseconds wait)
@@ -70,7 +70,7 @@ ProgramStart StartProgram(const std::vector<std::string>& words, const std::stri
             return {ProgramStart::Outcome::Exited, WEXITSTATUS(status)};
         if (ended == pid && WIFSIGNALED(status))
             return {ProgramStart::Outcome::Killed, WTERMSIG(status)};
-        if (ended == -1 && errno != EINTR) // reaped elsewhere: no verdict to be had
+        if (ended == -1 && errno != EINTR)  // reaped elsewhere: no verdict to be had
             return {ProgramStart::Outcome::StillRunning};
         if (std::chrono::steady_clock::now() >= giveUp)
             break;
@@ -78,8 +78,7 @@ ProgramStart StartProgram(const std::vector<std::string>& words, const std::stri
     }
     // Reap it whenever it ends, so it never lingers as a zombie.
     std::thread([pid] {
-        while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
-        }
+        while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {}
     }).detach();
     return {ProgramStart::Outcome::StillRunning};
 }

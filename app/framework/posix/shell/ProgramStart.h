@@ -7,10 +7,10 @@
 // What became of a program started directly, without a shell, after a brief wait for it.
 struct ProgramStart {
     enum class Outcome {
-        NotStarted,   // detail: the errno of starting it
-        Exited,       // detail: its exit status
-        Killed,       // detail: the signal
-        StillRunning, // no verdict within the wait; it is reaped when it ends
+        NotStarted,    // detail: the errno of starting it
+        Exited,        // detail: its exit status
+        Killed,        // detail: the signal
+        StillRunning,  // no verdict within the wait; it is reaped when it ends
     };
     Outcome outcome;
     int detail = 0;

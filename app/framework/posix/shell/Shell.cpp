@@ -30,22 +30,15 @@ INT ShellResult(const ProgramStart& start)
     switch (start.outcome) {
     case ProgramStart::Outcome::NotStarted:
         return start.detail == ENOMEM ? SE_ERR_OOM : start.detail == EAGAIN ? 0 : SE_ERR_NOASSOC;
-    case ProgramStart::Outcome::StillRunning:
-        return kHandedOver;
-    case ProgramStart::Outcome::Killed:
-        return SE_ERR_NOASSOC;
-    case ProgramStart::Outcome::Exited:
-        break;
+    case ProgramStart::Outcome::StillRunning: return kHandedOver;
+    case ProgramStart::Outcome::Killed: return SE_ERR_NOASSOC;
+    case ProgramStart::Outcome::Exited: break;
     }
     switch (start.detail) {
-    case 0:
-        return kHandedOver;
-    case 2:
-        return SE_ERR_FNF;
-    case 4:
-        return SE_ERR_ASSOCINCOMPLETE;
-    default:
-        return SE_ERR_NOASSOC;
+    case 0: return kHandedOver;
+    case 2: return SE_ERR_FNF;
+    case 4: return SE_ERR_ASSOCINCOMPLETE;
+    default: return SE_ERR_NOASSOC;
     }
 }
 
@@ -57,24 +50,20 @@ UINT StartFailure(int error, const std::string& program)
         const std::filesystem::path folder = std::filesystem::path(program).parent_path();
         std::error_code failed;
         return program.find('/') != std::string::npos && !std::filesystem::is_directory(folder, failed)
-            ? ERROR_PATH_NOT_FOUND
-            : ERROR_FILE_NOT_FOUND;
+                   ? ERROR_PATH_NOT_FOUND
+                   : ERROR_FILE_NOT_FOUND;
     }
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-        return ERROR_PATH_NOT_FOUND;
+    case ELOOP: return ERROR_PATH_NOT_FOUND;
     case EACCES:
-    case EPERM:
-        return ERROR_ACCESS_DENIED;
-    case ENOEXEC:
-        return ERROR_BAD_FORMAT;
-    default:
-        return 0;
+    case EPERM: return ERROR_ACCESS_DENIED;
+    case ENOEXEC: return ERROR_BAD_FORMAT;
+    default: return 0;
     }
 }
 
-} // namespace
+}  // namespace
 
 HINSTANCE ShellExecuteA(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory, INT)
 {

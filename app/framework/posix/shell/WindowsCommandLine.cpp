@@ -25,11 +25,11 @@ void AppendQuotedWord(std::string& line, std::string_view word)
         backslashes = 0;
         line += c;
     }
-    line.append(2 * backslashes, '\\'); // so the closing quote stays a quote
+    line.append(2 * backslashes, '\\');  // so the closing quote stays a quote
     line += '"';
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> SplitWindowsCommandLine(std::string_view line)
 {

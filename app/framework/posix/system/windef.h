@@ -36,11 +36,29 @@ inline constexpr BOOL FALSE = 0;
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT E_INVALIDARG = HRESULT(0x80070057u);
 
-constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return DWORD(r) | (DWORD(g) << 8) | (DWORD(b) << 16); }
-constexpr BYTE GetRValue(COLORREF c) { return BYTE(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return BYTE((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return BYTE((c >> 16) & 0xFF); }
-constexpr WORD LOWORD(DWORD v) { return WORD(v & 0xFFFF); }
-constexpr WORD HIWORD(DWORD v) { return WORD((v >> 16) & 0xFFFF); }
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b)
+{
+    return DWORD(r) | (DWORD(g) << 8) | (DWORD(b) << 16);
+}
+constexpr BYTE GetRValue(COLORREF c)
+{
+    return BYTE(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c)
+{
+    return BYTE((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c)
+{
+    return BYTE((c >> 16) & 0xFF);
+}
+constexpr WORD LOWORD(DWORD v)
+{
+    return WORD(v & 0xFFFF);
+}
+constexpr WORD HIWORD(DWORD v)
+{
+    return WORD((v >> 16) & 0xFFFF);
+}
 
 inline constexpr int MAX_PATH = 260;

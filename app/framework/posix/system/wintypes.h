@@ -61,10 +61,25 @@ struct PAINTSTRUCT {
     RECT rcPaint;
 };
 
-constexpr LONG MAKELONG(WORD low, WORD high) { return LONG(DWORD(low) | (DWORD(high) << 16)); }
-constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return LPARAM(MAKELONG(low, high)); }
-constexpr WPARAM MAKEWPARAM(WORD low, WORD high) { return WPARAM(DWORD(MAKELONG(low, high))); }
+constexpr LONG MAKELONG(WORD low, WORD high)
+{
+    return LONG(DWORD(low) | (DWORD(high) << 16));
+}
+constexpr LPARAM MAKELPARAM(WORD low, WORD high)
+{
+    return LPARAM(MAKELONG(low, high));
+}
+constexpr WPARAM MAKEWPARAM(WORD low, WORD high)
+{
+    return WPARAM(DWORD(MAKELONG(low, high)));
+}
 
 // A resource named by number rather than by text.
-inline LPSTR MAKEINTRESOURCE(WORD id) { return reinterpret_cast<LPSTR>(static_cast<UINT_PTR>(id)); }
-inline bool IS_INTRESOURCE(LPCSTR name) { return (reinterpret_cast<UINT_PTR>(name) >> 16) == 0; }
+inline LPSTR MAKEINTRESOURCE(WORD id)
+{
+    return reinterpret_cast<LPSTR>(static_cast<UINT_PTR>(id));
+}
+inline bool IS_INTRESOURCE(LPCSTR name)
+{
+    return (reinterpret_cast<UINT_PTR>(name) >> 16) == 0;
+}

@@ -80,7 +80,8 @@ void AccessibleStatic::doAction(const QString& actionName)
     // Later, as a click arrives: what it starts may run a modal loop (a message box), which must not
     // hold up the assistive tool's call.
     const HWND hWnd = Windows::FromWidget(widget());
-    QMetaObject::invokeMethod(widget(), [hWnd] { NotifyParent(hWnd, STN_CLICKED); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        widget(), [hWnd] { NotifyParent(hWnd, STN_CLICKED); }, Qt::QueuedConnection);
 }
 
 void AccessibleStatic::selection(int, int* startOffset, int* endOffset) const

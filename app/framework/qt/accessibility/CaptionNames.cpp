@@ -11,8 +11,8 @@ namespace {
 
 bool IsCaptionText(const HWND__& window)
 {
-    return window.kind == WindowKind::Static && window.widget && (window.style & WS_VISIBLE) && !IsFrameStatic(window) &&
-           !static_cast<const StaticControl*>(window.widget.data())->text.isEmpty();
+    return window.kind == WindowKind::Static && window.widget && (window.style & WS_VISIBLE) &&
+           !IsFrameStatic(window) && !static_cast<const StaticControl*>(window.widget.data())->text.isEmpty();
 }
 
 CaptionArea AreaOf(const QRect& rect)

@@ -71,9 +71,9 @@ void PaintFrame(QPainter& painter, const HWND__& window)
         rect.adjust(1, 1, -1, -1);
     }
     const DWORD type = window.style & SS_TYPEMASK;
-    const QColor colour = type == SS_WHITEFRAME || type == 0x06 ? palette.color(QPalette::Light)
+    const QColor colour = type == SS_WHITEFRAME || type == 0x06  ? palette.color(QPalette::Light)
                           : type == SS_GRAYFRAME || type == 0x05 ? palette.color(QPalette::Mid)
-                                                                  : QColor(Qt::black);
+                                                                 : QColor(Qt::black);
     if (type >= SS_BLACKFRAME) {
         painter.setPen(colour);
         painter.setBrush(Qt::NoBrush);
@@ -151,8 +151,9 @@ void GroupBoxControl::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     const int indent = metrics.averageCharWidth();
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
-    const QRect title = text.isEmpty() ? QRect(indent, 0, 0, metrics.height())
-                                       : metrics.boundingRect(QRect(indent, 0, width(), height()), flags, text).adjusted(-2, 0, 2, 0);
+    const QRect title =
+        text.isEmpty() ? QRect(indent, 0, 0, metrics.height())
+                       : metrics.boundingRect(QRect(indent, 0, width(), height()), flags, text).adjusted(-2, 0, 2, 0);
     const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
     painter.save();
     painter.setClipRegion(QRegion(rect()).subtracted(QRegion(title)));
@@ -192,8 +193,8 @@ void PaintStatic(HWND hWnd, HDC hDC)
     const bool enabled = window->widget->isEnabled();
     // Colours chosen for a light dialog (a link's blue) are lifted where the background is dark.
     const QColor background = dc->bkMode == OPAQUE ? Gdi::ToQColor(dc->bkColor)
-                              : filled              ? brush->color
-                                                    : window->widget->palette().color(QPalette::Window);
+                              : filled             ? brush->color
+                                                   : window->widget->palette().color(QPalette::Window);
     painter.setPen(enabled ? ReadableTextColour(Gdi::ToQColor(dc->textColor), background)
                            : window->widget->palette().color(QPalette::Disabled, QPalette::WindowText));
     painter.drawText(rect, flags, label->text);

@@ -44,7 +44,8 @@ protected:
         if (!control)
             return false;
         // Over the dialog, which has the pointer events, for as long as the pointer stays on the control.
-        QToolTip::showText(help->globalPos(), ShownText(*control), static_cast<QWidget*>(watched), control->widget->geometry());
+        QToolTip::showText(help->globalPos(), ShownText(*control), static_cast<QWidget*>(watched),
+                           control->widget->geometry());
         return true;
     }
 };

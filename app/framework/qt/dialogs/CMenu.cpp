@@ -45,7 +45,8 @@ int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
         return 0;
     const auto& items = m_hMenu->items;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const bool match = (nFlags & MF_BYPOSITION) ? i == nIDItem : (!(items[i].flags & MF_SEPARATOR) && items[i].id == nIDItem);
+        const bool match =
+            (nFlags & MF_BYPOSITION) ? i == nIDItem : (!(items[i].flags & MF_SEPARATOR) && items[i].id == nIDItem);
         if (match) {
             rString = CString(items[i].text);
             return rString.GetLength();

@@ -181,7 +181,8 @@ void FocusFirstTabStop(HWND hWnd)
     for (HWND child : window->children) {
         const HWND__* control = Windows::Find(child);
         const bool focusable = control->kind != WindowKind::Static && control->kind != WindowKind::GroupBox;
-        if (focusable && (control->style & WS_TABSTOP) && (control->style & WS_VISIBLE) && !(control->style & WS_DISABLED)) {
+        if (focusable && (control->style & WS_TABSTOP) && (control->style & WS_VISIBLE) &&
+            !(control->style & WS_DISABLED)) {
             control->widget->setFocus(Qt::TabFocusReason);
             return;
         }

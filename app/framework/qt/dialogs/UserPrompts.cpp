@@ -84,10 +84,12 @@ void UserPrompts::Beep(UINT)
 
 std::optional<std::string> UserPrompts::ChooseFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(Windows::WidgetOf(request.owner), request.open ? QStringLiteral("Open") : QStringLiteral("Save As"));
+    QFileDialog dialog(Windows::WidgetOf(request.owner),
+                       request.open ? QStringLiteral("Open") : QStringLiteral("Save As"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(request.open && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(request.open && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                                           : QFileDialog::AnyFile);
     if (!request.open && !(request.flags & OFN_OVERWRITEPROMPT))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = QtFilters(request.filter);

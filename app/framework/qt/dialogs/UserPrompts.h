@@ -11,10 +11,10 @@
 // A file dialog as CFileDialog asks for it.
 struct FileDialogRequest {
     HWND owner;
-    bool open;                // Open, else Save As
-    std::string filter;       // as the program gave it, e.g. "Myth Files|*.*||"
-    DWORD flags;              // OFN_ flags
-    std::string fileName;     // proposed, may be empty
+    bool open;             // Open, else Save As
+    std::string filter;    // as the program gave it, e.g. "Myth Files|*.*||"
+    DWORD flags;           // OFN_ flags
+    std::string fileName;  // proposed, may be empty
     std::string defaultExtension;
 };
 

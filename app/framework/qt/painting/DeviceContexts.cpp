@@ -380,7 +380,7 @@ int FillRect(HDC hDC, const RECT* rect, HBRUSH brush)
     if (!painter)
         return 0;
     if (!record->hollow)
-        painter->fillRect(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)), record->color);
+        painter->fillRect(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)),
+                          record->color);
     return 1;
 }
-

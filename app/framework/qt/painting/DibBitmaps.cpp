@@ -13,7 +13,6 @@ namespace {
 constexpr DWORD BI_BITFIELDS = 3;
 constexpr LONG kLargestSide = 16384;
 
-
 void PutDword(QByteArray& out, DWORD value)
 {
     for (int shift = 0; shift < 32; shift += 8)
@@ -32,7 +31,8 @@ std::optional<BITMAPINFOHEADER> ReadHeader(std::span<const std::uint8_t> dib, st
                       header.biHeight <= kLargestSide && header.biPlanes == 1;
     const WORD bits = header.biBitCount;
     const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    const bool knownCompression = header.biCompression == BI_RGB || (header.biCompression == BI_BITFIELDS && (bits == 16 || bits == 32));
+    const bool knownCompression =
+        header.biCompression == BI_RGB || (header.biCompression == BI_BITFIELDS && (bits == 16 || bits == 32));
     if (!sane || !knownDepth || !knownCompression)
         return std::nullopt;
     const std::size_t colours = header.biClrUsed ? header.biClrUsed : (bits <= 8 ? std::size_t(1) << bits : 0);

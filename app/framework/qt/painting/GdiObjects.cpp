@@ -69,11 +69,11 @@ HGDIOBJ AddStock(std::unique_ptr<GdiObjectRecord> record)
 // The 20 colours a palette display reserves for the system.
 std::vector<PALETTEENTRY> SystemColours()
 {
-    static const BYTE rgb[20][3] = {
-        {0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0}, {0, 0, 128}, {128, 0, 128}, {0, 128, 128},
-        {192, 192, 192}, {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164},
-        {128, 128, 128}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {0, 0, 255}, {255, 0, 255},
-        {0, 255, 255}, {255, 255, 255}};
+    static const BYTE rgb[20][3] = {{0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},
+                                    {0, 0, 128},     {128, 0, 128},   {0, 128, 128},   {192, 192, 192},
+                                    {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164},
+                                    {128, 128, 128}, {255, 0, 0},     {0, 255, 0},     {255, 255, 0},
+                                    {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
     std::vector<PALETTEENTRY> entries;
     for (const auto& c : rgb)
         entries.push_back({c[0], c[1], c[2], 0});
@@ -82,8 +82,8 @@ std::vector<PALETTEENTRY> SystemColours()
 
 bool IsSystemFace(const QString& face)
 {
-    static const QStringList faces = {"",           "MS Sans Serif",        "MS Shell Dlg",
-                                      "MS Shell Dlg 2", "Microsoft Sans Serif", "System"};
+    static const QStringList faces = {
+        "", "MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Microsoft Sans Serif", "System"};
     return faces.contains(face, Qt::CaseInsensitive);
 }
 
@@ -112,7 +112,8 @@ std::optional<GdiKind> KindOf(HGDIOBJ object)
 
 int LiveObjectCount()
 {
-    return int(std::count_if(Objects().begin(), Objects().end(), [](const auto& entry) { return !entry.second->stock; }));
+    return int(
+        std::count_if(Objects().begin(), Objects().end(), [](const auto& entry) { return !entry.second->stock; }));
 }
 
 int LogicalDpiY()
@@ -169,7 +170,8 @@ HGDIOBJ GetStockObject(int index)
     static const HGDIOBJ hollow = AddStock(BrushRecord(QColor(), true));
     static const HGDIOBJ systemFont = AddStock(FontRecord(MakeLogFont(16, FW_BOLD, "System")));
     static const HGDIOBJ palette = AddStock(PaletteRecord(SystemColours()));
-    static const HGDIOBJ guiFont = AddStock(FontRecord(MakeLogFont(-ScaleRounded(8, Gdi::LogicalDpiY(), 72), FW_NORMAL, "MS Shell Dlg")));
+    static const HGDIOBJ guiFont =
+        AddStock(FontRecord(MakeLogFont(-ScaleRounded(8, Gdi::LogicalDpiY(), 72), FW_NORMAL, "MS Shell Dlg")));
     switch (index) {
     case WHITE_BRUSH: return white;
     case NULL_BRUSH: return hollow;
@@ -267,7 +269,8 @@ int GetObjectA(HANDLE object, int size, LPVOID buffer)
         bitmap.bmHeight = record->image.height();
         bitmap.bmPlanes = 1;
         bitmap.bmBitsPixel = WORD(bits);
-        bitmap.bmWidthBytes = record->dibSection ? ((bitmap.bmWidth * bits + 31) / 32) * 4 : ((bitmap.bmWidth * bits + 15) / 16) * 2;
+        bitmap.bmWidthBytes =
+            record->dibSection ? ((bitmap.bmWidth * bits + 31) / 32) * 4 : ((bitmap.bmWidth * bits + 15) / 16) * 2;
         bitmap.bmBits = record->dibSection ? record->image.bits() : nullptr;
         if (record->dibSection && size >= int(sizeof(DIBSECTION))) {
             DIBSECTION section{};
@@ -279,8 +282,7 @@ int GetObjectA(HANDLE object, int size, LPVOID buffer)
         std::memcpy(buffer, &bitmap, sizeof bitmap);
         return int(sizeof bitmap);
     }
-    case GdiKind::Brush:
-        return 0;
+    case GdiKind::Brush: return 0;
     }
     return 0;
 }

@@ -49,7 +49,7 @@ GdiObjectRecord* Find(HGDIOBJ object);
 HDC AddDC(std::unique_ptr<HDC__> dc);  // with the stock font, brush, palette (and bitmap for memory DCs)
 HDC__* FindDC(HDC hDC);
 void RemoveDC(HDC hDC);  // deselects what it holds
-int LiveObjectCount();  // stock objects aside
+int LiveObjectCount();   // stock objects aside
 int LiveDCCount();
 
 QFont QtFontOf(const LOGFONTA& logFont);

@@ -49,7 +49,8 @@ QColor ReadableTextColour(const QColor& text, const QColor& background)
     int enough = 255;
     while (enough - tooDark > 1) {
         const int middle = (tooDark + enough) / 2;
-        (ContrastRatio(WithLightness(hue, saturation, middle), background) >= kReadableContrast ? enough : tooDark) = middle;
+        (ContrastRatio(WithLightness(hue, saturation, middle), background) >= kReadableContrast ? enough : tooDark) =
+            middle;
     }
     return WithLightness(hue, saturation, enough);
 }

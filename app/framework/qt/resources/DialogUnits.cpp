@@ -17,11 +17,13 @@ int ScaleRounded(int a, int b, int c)
 DialogBaseUnits BaseUnitsOf(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
 QRect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, int cy)
 {
-    return QRect(ScaleRounded(x, units.x, 4), ScaleRounded(y, units.y, 8), ScaleRounded(cx, units.x, 4), ScaleRounded(cy, units.y, 8));
+    return QRect(ScaleRounded(x, units.x, 4), ScaleRounded(y, units.y, 8), ScaleRounded(cx, units.x, 4),
+                 ScaleRounded(cy, units.y, 8));
 }

@@ -14,8 +14,10 @@ const DialogTemplate* FindDialog(int id)
 bool FindString(int id, std::string& text)
 {
     const auto strings = Compiled::Strings();
-    const auto it = std::find_if(strings.begin(), strings.end(), [id](const Compiled::StringEntry& s) { return s.id == id; });
-    if (it == strings.end()) return false;
+    const auto it =
+        std::find_if(strings.begin(), strings.end(), [id](const Compiled::StringEntry& s) { return s.id == id; });
+    if (it == strings.end())
+        return false;
     text = it->text;
     return true;
 }
@@ -28,6 +30,9 @@ std::span<const std::uint8_t> FindData(Type type, int id)
     return it == data.end() ? std::span<const std::uint8_t>{} : it->bytes;
 }
 
-const VersionInfo& Version() { return Compiled::VersionBlock(); }
+const VersionInfo& Version()
+{
+    return Compiled::VersionBlock();
+}
 
 }  // namespace Resources

@@ -22,8 +22,8 @@ struct ControlTemplate {
 
 struct DialogTemplate {
     int id;
-    bool extended;          // DIALOGEX
-    int x, y, cx, cy;       // dialog units
+    bool extended;     // DIALOGEX
+    int x, y, cx, cy;  // dialog units
     std::uint32_t style;
     std::uint32_t exStyle;
     std::string caption;
@@ -50,11 +50,11 @@ struct VersionInfo {
     std::vector<std::pair<std::string, std::string>> strings;  // "CompanyName" -> "Quorbel Software", ...
     std::uint32_t fileFlagsMask = 0;
     std::uint32_t fileFlags = 0;
-    std::uint32_t fileOS = 0;       // 4: 32-bit Windows
-    std::uint32_t fileType = 0;     // 1: an application
+    std::uint32_t fileOS = 0;    // 4: 32-bit Windows
+    std::uint32_t fileType = 0;  // 1: an application
     std::uint32_t fileSubtype = 0;
-    std::uint16_t language = 0;     // of the strings, from the Translation entry: 0x409 US English
-    std::uint16_t codePage = 0;     // 1200: Unicode
+    std::uint16_t language = 0;  // of the strings, from the Translation entry: 0x409 US English
+    std::uint16_t codePage = 0;  // 1200: Unicode
 };
 const VersionInfo& Version();
 

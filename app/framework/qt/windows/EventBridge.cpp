@@ -94,8 +94,8 @@ protected:
                 return false;  // the focus widget had it first
             NoteInput(static_cast<QWidget*>(watched), true);
             const bool alt = key.modifiers() & Qt::AltModifier;
-            const UINT message = event->type() == QEvent::KeyPress ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN)
-                                                                   : (alt ? WM_SYSKEYUP : WM_KEYUP);
+            const UINT message =
+                event->type() == QEvent::KeyPress ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
             MSG msg = MakeMessage(hWnd, message, VirtualKey(key.key()), 1, QCursor::pos());
             return PreTranslateWalk(msg);
         }

@@ -31,9 +31,7 @@ LRESULT DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!window)
         return 0;
     switch (message) {
-    case WM_SETTEXT:
-        SetWindowTextOf(*window, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
-        return TRUE;
+    case WM_SETTEXT: SetWindowTextOf(*window, lParam ? reinterpret_cast<LPCSTR>(lParam) : ""); return TRUE;
     case WM_SETFONT: {
         window->font = reinterpret_cast<HFONT>(wParam);
         const GdiObjectRecord* font = Gdi::Find(window->font);

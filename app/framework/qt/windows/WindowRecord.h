@@ -36,8 +36,8 @@ struct HWND__ {
     int id = 0;
     DWORD style = 0;
     DWORD exStyle = 0;
-    HWND parent = nullptr;     // controls: the dialog
-    HWND owner = nullptr;      // dialogs: the window disabled while they run
+    HWND parent = nullptr;       // controls: the dialog
+    HWND owner = nullptr;        // dialogs: the window disabled while they run
     std::vector<HWND> children;  // template order
     CWnd* permanent = nullptr;
     std::unique_ptr<CWnd> temporary;
@@ -45,11 +45,11 @@ struct HWND__ {
     bool ownsFont = false;
     HICON icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
     std::unique_ptr<HMENU__> systemMenu;
-    int notifyLockout = 0;     // UpdateData running
-    int modalDisabled = 0;     // owners of running modal loops
-    bool checkedAsTwo = false; // a check box handed state 2, until the user clicks it
-    bool painting = false;     // inside the widget's paint event
-    bool movedByProgram = false; // a dialog placed by the program is not centred
+    int notifyLockout = 0;        // UpdateData running
+    int modalDisabled = 0;        // owners of running modal loops
+    bool checkedAsTwo = false;    // a check box handed state 2, until the user clicks it
+    bool painting = false;        // inside the widget's paint event
+    bool movedByProgram = false;  // a dialog placed by the program is not centred
     HCURSOR cursorShown = nullptr;
     DWORD accessibleRole = 0;  // 0: the role of the window's class
     std::vector<ToolTipTool> tools;

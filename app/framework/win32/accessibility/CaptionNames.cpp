@@ -34,8 +34,8 @@ bool IsCaptionText(HWND window)
 {
     const LONG style = GetWindowLongW(window, GWL_STYLE);
     const LONG type = style & SS_TYPEMASK;
-    const bool textType = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_LEFTNOWORDWRAP ||
-                          type == SS_SIMPLE;
+    const bool textType =
+        type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_LEFTNOWORDWRAP || type == SS_SIMPLE;
     return HasClass(window, L"Static") && (style & WS_VISIBLE) && textType && GetWindowTextLengthW(window) > 0;
 }
 

@@ -36,7 +36,10 @@ void UseParentConsole()
 // used from this thread.
 class ComApartment {
 public:
-    ComApartment() : m_initialized(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    ComApartment()
+        : m_initialized(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
+    {
+    }
     ~ComApartment()
     {
         if (m_initialized)

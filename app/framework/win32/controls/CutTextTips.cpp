@@ -23,10 +23,8 @@ bool IsTextLabel(HWND control)
     case SS_CENTER:
     case SS_RIGHT:
     case SS_LEFTNOWORDWRAP:
-    case SS_SIMPLE:
-        return true;
-    default:
-        return false;
+    case SS_SIMPLE: return true;
+    default: return false;
     }
 }
 
@@ -62,9 +60,9 @@ bool IsCut(HWND control, const std::wstring& text)
 
 void ShowCutTextInTips(HWND dialog)
 {
-    const HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog,
-                                         nullptr, nullptr, nullptr);
+    const HWND tooltip =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, nullptr, nullptr);
     if (!tooltip)
         return;
     CutTextTooltips().insert(tooltip);

@@ -14,12 +14,9 @@ namespace {
 DWORD AccessRights(UINT flags)
 {
     switch (flags & 0x3) {
-    case CFile::modeWrite:
-        return GENERIC_WRITE;
-    case CFile::modeReadWrite:
-        return GENERIC_READ | GENERIC_WRITE;
-    default:
-        return GENERIC_READ;
+    case CFile::modeWrite: return GENERIC_WRITE;
+    case CFile::modeReadWrite: return GENERIC_READ | GENERIC_WRITE;
+    default: return GENERIC_READ;
     }
 }
 
@@ -36,7 +33,10 @@ DWORD TakeOver(HANDLE file)
     return 0;
 }
 
-HANDLE Handle(int value) { return LongToHandle(value); }
+HANDLE Handle(int value)
+{
+    return LongToHandle(value);
+}
 
 // At most this much per call: the counts are 32-bit.
 DWORD Chunk(std::size_t count)
@@ -49,7 +49,7 @@ int LastError()
     return static_cast<int>(GetLastError());
 }
 
-} // namespace
+}  // namespace
 
 namespace SystemFile {
 
@@ -61,8 +61,8 @@ int OpenExisting(const std::string& path, UINT flags, int& error)
 {
     // Share mode 0: while this handle is open nobody else may open the file, and an open that finds it
     // open elsewhere fails with a sharing violation. The handle is not inherited by started programs.
-    const HANDLE file = CreateFileW(FileSystemPath(path).c_str(), AccessRights(flags), 0, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(FileSystemPath(path).c_str(), AccessRights(flags), 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         error = LastError();
         return CFile::hFileNull;

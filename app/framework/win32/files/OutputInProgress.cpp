@@ -23,7 +23,7 @@ void CloseIfOpen(HANDLE& handle)
 
 bool MarkForDeletion(HANDLE file, bool marked)
 {
-    FILE_DISPOSITION_INFO disposition {};
+    FILE_DISPOSITION_INFO disposition{};
     disposition.DeleteFile = marked;
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof(disposition));
 }
@@ -33,13 +33,13 @@ std::wstring TemporaryName(const std::wstring& path)
 {
     const std::size_t slash = path.find_last_of(L"\\/");
     const std::size_t nameAt = slash == std::wstring::npos ? 0 : slash + 1;
-    static std::mt19937 random {std::random_device {}()};
+    static std::mt19937 random{std::random_device{}()};
     wchar_t suffix[16];
     swprintf(suffix, 16, L".%08x.tmp", static_cast<unsigned>(random()));
     return path.substr(0, nameAt) + L"~$" + path.substr(nameAt) + suffix;
 }
 
-} // namespace
+}  // namespace
 
 // The new file is marked for deletion from the start and unmarked only to take its name, so the system
 // removes it whenever the process ends before that, even killed outright.

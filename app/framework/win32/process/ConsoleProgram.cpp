@@ -24,8 +24,7 @@ ConsoleProgram::ConsoleProgram(int argc, char* argv[])
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     // A console shows what is written through its output code page; the program writes UTF-8.
-    if (const UINT codePage = GetConsoleOutputCP(); codePage != 0 && codePage != CP_UTF8
-                                                    && SetConsoleOutputCP(CP_UTF8))
+    if (const UINT codePage = GetConsoleOutputCP(); codePage != 0 && codePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
         m_savedConsoleCodePage = codePage;
 }
 
