@@ -35,8 +35,7 @@ namespace BinHexField {
 inline constexpr std::size_t NameLength = 0;
 inline constexpr std::size_t Name = 1;
 inline constexpr std::size_t MaximumNameLength = 63;
-// Counted from the end of the name.
-inline constexpr std::size_t Version = 0;
+// Counted from the end of the name, whose next byte is the version, which nothing reads.
 inline constexpr std::size_t Type = 1;             // 4 bytes
 inline constexpr std::size_t Creator = 5;          // 4 bytes
 inline constexpr std::size_t Flags = 9;            // 2 bytes

@@ -22,5 +22,5 @@ public:
 
 private:
     std::vector<std::string> m_arguments;
-    UINT m_savedConsoleCodePage = 0;  // 0: nothing to give back
+    [[maybe_unused]] UINT m_savedConsoleCodePage = 0;  // Windows only; 0: nothing to give back
 };
