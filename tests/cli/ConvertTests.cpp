@@ -86,7 +86,9 @@ TEST(Convert, CountsTheNamesCharactersNotItsBytes)
     const CliResult refused = RunCli({"convert", "in.mac", "-o", accented31 + "e"}, folder.Path());
 
     EXPECT_EQ(accepted.exitStatus, 0) << accepted.err;
-    EXPECT_EQ(ReadBytes(folder / accented31), FilmData(MacBinaryPattern(100)));
+    // Named as UTF-8 on every system: a narrow path means the system's code page on Windows.
+    const std::u8string utf8Name(accented31.begin(), accented31.end());
+    EXPECT_EQ(ReadBytes(folder.Path() / utf8Name), FilmData(MacBinaryPattern(100)));
     EXPECT_EQ(refused.exitStatus, 1);
     EXPECT_EQ(refused.err, "in.mac: " + accented31 + "e: " + NameTooLongMessage + "\n");
 }
