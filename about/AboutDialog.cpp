@@ -7,9 +7,12 @@
 namespace {
 
 constexpr COLORREF kVisitedRed = RGB(255, 0, 0);
+constexpr char kLogoName[] = "Reelwright logo";
 constexpr POINT kLogoPosition{13, 13};
 // More than the logo's 108 pixels; the copy takes only what the bitmap holds.
 constexpr SIZE kLogoCopyExtent{180, 180};
+// The resolution the logo and its position were made for.
+constexpr int kPicturesDpi = 96;
 
 }  // namespace
 
@@ -35,6 +38,9 @@ BOOL CAboutDialog::OnInitDialog()
     m_link.SetLinkColors(m_link.GetUnvisitedColor(), kVisitedRed);
     m_link.SetUnderlined(FALSE);
     m_link.SetHoverCursor(LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDC_LINK_CURSOR)));
+    // The logo is painted into its frame, which assistive tools would otherwise read as a nameless picture.
+    if (CWnd* frame = GetDlgItem(IDC_LOGO_FRAME))
+        SetAccessibleName(frame->m_hWnd, kLogoName);
     return TRUE;
 }
 
@@ -56,12 +62,41 @@ void CAboutDialog::OnPaint()
         paintDC.RealizePalette();
     }
 
-    paintDC.BitBlt(kLogoPosition.x, kLogoPosition.y, kLogoCopyExtent.cx, kLogoCopyExtent.cy, &memoryDC, 0, 0, SRCCOPY);
+    if (paintDC.GetDeviceCaps(LOGPIXELSY) == kPicturesDpi) {
+        paintDC.BitBlt(kLogoPosition.x, kLogoPosition.y, kLogoCopyExtent.cx, kLogoCopyExtent.cy, &memoryDC, 0, 0,
+                       SRCCOPY);
+    } else {
+        // At another resolution the system lays the dialog out anew by its font, which it scales by its own
+        // rounding, not by the resolution: the logo is stretched, smoothly, to fill its frame.
+        BITMAP size{};
+        logo.GetBitmap(&size);
+        const CRect inside = LogoFrameInside(paintDC);
+        paintDC.SetStretchBltMode(HALFTONE);
+        paintDC.StretchBlt(inside.left, inside.top, inside.Width(), inside.Height(), &memoryDC, 0, 0, size.bmWidth,
+                           size.bmHeight, SRCCOPY);
+    }
 
     if (keptBitmap)
         memoryDC.SelectObject(keptBitmap);
     if (keptPalette)
         paintDC.SelectPalette(keptPalette, FALSE);
+}
+
+CRect CAboutDialog::LogoFrameInside(const CDC& paintDC) const
+{
+    CWnd* frame = GetDlgItem(IDC_LOGO_FRAME);
+    if (!frame)
+        return {};
+    CRect outside, client;
+    frame->GetWindowRect(&outside);
+    ScreenToClient(&outside);
+    frame->GetClientRect(&client);
+    // Its borders are as wide on every side.
+    const CPoint at(outside.left + (outside.Width() - client.Width()) / 2,
+                    outside.top + (outside.Height() - client.Height()) / 2);
+    CRect inside(at, CSize(client.Width(), client.Height()));
+    paintDC.DPtoLP(&inside);
+    return inside;
 }
 
 BOOL CAboutDialog::LoadBitmapWithPalette(LPCSTR bitmapName, CBitmap& bitmap, CPalette& palette)

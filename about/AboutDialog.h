@@ -23,5 +23,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The inside of the logo's frame in the painting context's coordinates.
+    CRect LogoFrameInside(const CDC& paintDC) const;
+
     CLinkLabel m_link;
 };

@@ -77,8 +77,9 @@ void CLinkLabel::RepaintAll()
 
 void CLinkLabel::PreSubclassWindow()
 {
-    // Without SS_NOTIFY the static would not report clicks.
-    SetWindowLongA(m_hWnd, GWL_STYLE, LONG(GetStyle() | SS_NOTIFY));
+    // Without SS_NOTIFY the static would not report clicks; WS_TABSTOP puts it in the dialog's tab order,
+    // where a static reporting clicks takes the focus as the system's link control does.
+    SetWindowLongA(m_hWnd, GWL_STYLE, LONG(GetStyle() | SS_NOTIFY | WS_TABSTOP));
     SetAccessibleRole(m_hWnd, ROLE_SYSTEM_LINK);
 
     if (m_address.IsEmpty())
@@ -144,6 +145,11 @@ void CLinkLabel::FitToText()
 BOOL CLinkLabel::PreTranslateMessage(MSG* pMsg)
 {
     m_addressTip.RelayEvent(pMsg);
+    // Enter and Space on the focused link open it, as a click does; Enter never reaches the default button.
+    if (pMsg->hwnd == m_hWnd && pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_SPACE)) {
+        OnLinkClicked();
+        return TRUE;
+    }
     return CStatic::PreTranslateMessage(pMsg);
 }
 

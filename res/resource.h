@@ -26,8 +26,10 @@
 #define IDC_VETERANS       1014
 #define IDC_CHAR_WARNING   1015
 
-// Control of the About dialog; it shares its number with IDC_PLAYER_NAMES, which lives in another dialog
-#define IDC_WEB_LINK 1008
+// Controls of the About dialog; the link shares its number with IDC_PLAYER_NAMES, which lives in another
+// dialog
+#define IDC_WEB_LINK   1008
+#define IDC_LOGO_FRAME 1016
 
 // System-menu command that shows the About box
 #define IDM_ABOUTBOX 0x0010

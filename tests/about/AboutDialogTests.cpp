@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPalette>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -87,6 +88,101 @@ TEST_F(AboutBox, TheLinkIsALinkThatAnAssistiveToolCanPress)
         EXPECT_TRUE(UiTest::WaitUntil([&] { return AskColors(dialog, link).textColor == kRed; })) << "as after a click";
     });
     EXPECT_EQ(m_programs.Starts("xdg-open"), (Starts{{kAddress}}));
+}
+
+// The pixels of the dialog's client area where two captures differ.
+std::vector<POINT> Differences(const UiTest::Capture& a, const UiTest::Capture& b)
+{
+    std::vector<POINT> differ;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.At(x, y) != b.At(x, y))
+                differ.push_back({x, y});
+    return differ;
+}
+
+// Whether the points are a rectangle's outline: each lies on the edge of the rectangle they span.
+bool FormAnOutline(const std::vector<POINT>& points, CRect& bounds)
+{
+    bounds = CRect();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const POINT p = points[i];
+        bounds = i == 0 ? CRect(p.x, p.y, p.x + 1, p.y + 1)
+                        : CRect(std::min<int>(bounds.left, p.x), std::min<int>(bounds.top, p.y),
+                                std::max<int>(bounds.right, p.x + 1), std::max<int>(bounds.bottom, p.y + 1));
+    }
+    for (const POINT p : points)
+        if (p.x != bounds.left && p.x != bounds.right - 1 && p.y != bounds.top && p.y != bounds.bottom - 1)
+            return false;
+    return !points.empty();
+}
+
+int FocusedId()
+{
+    const CWnd* focus = CWnd::GetFocus();
+    return focus ? focus->GetDlgCtrlID() : 0;
+}
+
+// OK keeps the first focus and Enter on it still ends the box; the link comes next in the tab order, shows
+// a focus rectangle around its text, and Space and Enter open it there as a click does.
+TEST_F(AboutBox, TheLinkIsTheTabStopAfterOkWithAFocusRectangleAndEnterOrSpaceOpensIt)
+{
+    CAboutDialog about;
+    const INT_PTR result = RunModal(about, [&](HWND dialog) {
+        const HWND link = ControlOf(dialog, IDC_WEB_LINK);
+        const CRect linkRect = RectInParent(link);
+        EXPECT_EQ(FocusedId(), IDOK);
+        UiTest::PressKeys(dialog, "Tab");
+        EXPECT_EQ(FocusedId(), IDC_WEB_LINK);
+        UiTest::PressKeys(dialog, "Tab");
+        ASSERT_EQ(FocusedId(), IDOK) << "the two tab stops";
+        const UiTest::Capture okFocused = UiTest::CaptureClient(dialog);  // the keyboard's cues shown
+        UiTest::PressKeys(dialog, "Tab");
+        ASSERT_EQ(FocusedId(), IDC_WEB_LINK);
+        EXPECT_TRUE(AccessibleOf(link)->state().focused);
+        const UiTest::Capture linkFocused = UiTest::CaptureClient(dialog);
+
+        std::vector<POINT> onLink;
+        for (const POINT point : Differences(okFocused, linkFocused))
+            if (linkRect.PtInRect(point))
+                onLink.push_back(point);
+        CRect outline;
+        EXPECT_TRUE(FormAnOutline(onLink, outline)) << "a dotted rectangle, nothing inside it changed";
+        EXPECT_GT(outline.Width(), linkRect.Width() / 2) << "around the address";
+        EXPECT_GT(onLink.size(), std::size_t(outline.Width())) << "on every side";
+
+        UiTest::PressKeys(dialog, "Space");
+        EXPECT_EQ(AskColors(dialog, link).textColor, kRed) << "opened, as after a click";
+        UiTest::PressKeys(dialog, "Return");
+        EXPECT_TRUE(CWnd::FromHandle(dialog)->IsWindowVisible()) << "Enter on the link opens it, and leaves the box open";
+        EXPECT_EQ(AccessibleOf(link)->role(), QAccessible::Link);
+
+        UiTest::PressKeys(dialog, "Tab");
+        ASSERT_EQ(FocusedId(), IDOK);
+        UiTest::PressKeys(dialog, "Return");
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(m_programs.Starts("xdg-open"), (Starts{{kAddress}, {kAddress}}));
+}
+
+// A click on the link opens it and leaves the focus where it was: no rectangle for a mouse user.
+TEST_F(AboutBox, AClickLeavesTheFocusOnOk)
+{
+    CAboutDialog about;
+    RunModal(about, [&](HWND dialog) {
+        UiTest::ClickControl(dialog, IDC_WEB_LINK);
+        EXPECT_EQ(FocusedId(), IDOK);
+    });
+}
+
+TEST_F(AboutBox, TheLogoIsAPictureNamedForAssistiveTools)
+{
+    CAboutDialog about;
+    RunModal(about, [&](HWND dialog) {
+        QAccessibleInterface* logo = AccessibleOf(ControlOf(dialog, IDC_LOGO_FRAME));
+        EXPECT_EQ(logo->role(), QAccessible::Graphic);
+        EXPECT_EQ(AccessibleName(logo), "Reelwright logo");
+    });
 }
 
 // The link's pixel that stands out most from the background: a pixel the text covers fully. The link's

@@ -52,6 +52,25 @@ TEST_F(AccessibilityTest, AfterOpeningAFilmEveryBoxAndLabelIsNamedAndReadWhole)
     });
 }
 
+// What a screen reader walks through is the template's controls, each with a role and a name: nothing
+// the framework keeps in the window for itself (a tooltip's window) shows as an anonymous object.
+TEST_F(AccessibilityTest, TheDialogsTreeHoldsTheTemplatesControlsAndNothingAnonymous)
+{
+    RunProgram([&](MainWindow& window) {
+        QAccessibleInterface* root = AccessibleOf(window.Handle());
+        ASSERT_NE(root, nullptr);
+        std::vector<std::string> anonymous;
+        for (int i = 0; i < root->childCount(); ++i) {
+            QAccessibleInterface* child = root->child(i);
+            const bool named = !AccessibleName(child).empty() || AccessibleText(child) != "(no text)";
+            if (!named || child->role() == QAccessible::Client)
+                anonymous.push_back(child->object() ? child->object()->metaObject()->className() : "?");
+        }
+        EXPECT_EQ(root->childCount(), 18) << "the main template's controls";
+        EXPECT_EQ(anonymous, std::vector<std::string>{});
+    });
+}
+
 TEST_F(AccessibilityTest, CutLabelsAndTheInputBoxShowTheirWholeTextAsATip)
 {
     const TestFile film = MacBinaryEightPlayerFilm();

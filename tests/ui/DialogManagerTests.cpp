@@ -150,6 +150,7 @@ struct MenuWay {
 // dialog then got.
 struct MenuSeen {
     QStringList entries;
+    QStringList read;  // the entries' names as assistive tools read them
     std::vector<std::string> events;
 };
 
@@ -159,7 +160,7 @@ MenuSeen OpenMenu(const MenuWay& way, const std::function<bool(const MenuSeen&)>
     MenuSeen seen;
     RunModal(dialog, [&](HWND hWnd) {
         dialog.GetDlgItem(way.focus)->SetFocus();
-        ChooseFromPopup("&About...", seen.entries);
+        ChooseFromPopup("&About...", seen.entries, &seen.read);
         way.open(hWnd);
         UiTest::WaitUntil(
             [&] {
@@ -191,9 +192,12 @@ TEST(DialogManager, SystemMenuOpensOnAltSpaceARightClickOnTheBackgroundAndTheMen
         {"Shift+F10 on Character Warning", IDC_CHAR_WARNING, keys("Shift+F10")},
         {"Menu key on Character Warning", IDC_CHAR_WARNING, PressMenuKey},
     };
+    // The key after the tab is shown, but is no part of the name a screen reader reads.
+    const QStringList read = {"Minimize", "Close", "", "About..."};
     for (const MenuWay& way : ways) {
         const MenuSeen seen = OpenMenu(way, [](const MenuSeen& now) { return !now.events.empty(); });
         EXPECT_EQ(seen.entries, entries) << way.name;
+        EXPECT_EQ(seen.read, read) << way.name;
         EXPECT_EQ(seen.events, std::vector<std::string>{"command 16"}) << way.name;
     }
 }

@@ -11,6 +11,7 @@
 #include "app/framework/include/Framework.h"
 #include "app/framework/testing/UiTestSeams.h"
 #include "tests/support/ModalRun.h"
+#include "tests/ui/TitleBarButtons.h"
 #include "app/framework/qt/resources/ResourceTables.h"
 #include "res/resource.h"
 
@@ -85,11 +86,33 @@ TEST(DialogTemplate, StyleBitsGiveTheControlsTheirBehaviour)
         SetWindowLongA(dialog.GetDlgItem(IDC_NAME)->m_hWnd, GWL_STYLE,
                        LONG(dialog.GetDlgItem(IDC_NAME)->GetStyle() | SS_NOTIFY));
         EXPECT_FALSE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
+        // A static that reports clicks and is a tab stop is reached by Tab, as a link control is.
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+        SetWindowLongA(dialog.GetDlgItem(IDC_NAME)->m_hWnd, GWL_STYLE,
+                       LONG(dialog.GetDlgItem(IDC_NAME)->GetStyle() | WS_TABSTOP));
+        EXPECT_EQ(label->focusPolicy(), Qt::TabFocus);
         dialog.GetDlgItem(IDC_CONVERT)->EnableWindow(FALSE);
         EXPECT_FALSE(widget(IDC_CONVERT)->isEnabled());
         EXPECT_TRUE(dialog.GetDlgItem(IDC_CONVERT)->GetStyle() & WS_DISABLED);
         End(hWnd, IDOK);
     });
+}
+
+// As on Windows: WS_SYSMENU gives the close button, WS_MINIMIZEBOX the minimize button, and no template
+// here asks for a maximize button.
+TEST(DialogTemplate, TheTitleBarHasTheButtonsTheTemplatesStylesGive)
+{
+    const struct {
+        int id;
+        std::string buttons;
+    } templates[] = {{IDD_MAIN, "minimize close"}, {IDD_ABOUT, "close"}};
+    for (const auto& t : templates) {
+        CDialog dialog(t.id);
+        RunModal(dialog, [&](HWND hWnd) {
+            EXPECT_EQ(TitleBarButtons(*UiTest::WidgetOf(hWnd)), t.buttons) << t.id;
+            End(hWnd, IDOK);
+        });
+    }
 }
 
 TEST(DialogTemplate, SetWindowPosPlacesAControlExactly)

@@ -9,6 +9,7 @@
 #include "app/framework/testing/UiTestSeams.h"
 #include "tests/support/ModalRun.h"
 #include "tests/ui/RealBoxes.h"
+#include "tests/ui/TitleBarButtons.h"
 #include "res/resource.h"
 
 namespace {
@@ -97,7 +98,7 @@ struct RealBoxCase {
     QMessageBox::Icon icon;
 };
 
-TEST(RealMessageBox, ShowsTitleTextIconAndOneOkButton)
+TEST(RealMessageBox, ShowsTitleTextIconAndOneOkButtonAndOnlyTheCloseButtonInItsTitleBar)
 {
     const RealBoxCase cases[] = {
         {MB_OK | MB_ICONSTOP, QMessageBox::Critical},
@@ -109,7 +110,9 @@ TEST(RealMessageBox, ShowsTitleTextIconAndOneOkButton)
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         qsizetype buttons = 0;
+        std::string titleBar;
         WhenBoxShown<QMessageBox>([&](QMessageBox* box) {
+            titleBar = TitleBarButtons(*box);
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
@@ -122,6 +125,7 @@ TEST(RealMessageBox, ShowsTitleTextIconAndOneOkButton)
         EXPECT_EQ(text, QString::fromUtf8("<b>Game\xC3\xA9</b> was not found.")) << "plain text through the text rule";
         EXPECT_EQ(icon, c.icon);
         EXPECT_EQ(buttons, 1);
+        EXPECT_EQ(titleBar, "close") << "as a message box's on Windows";
     }
 }
 

@@ -38,6 +38,10 @@ public:
 
     int GetDeviceCaps(int nIndex) const;
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
+    BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
+                    int nSrcHeight, DWORD dwRop);
+    int SetStretchBltMode(int nStretchMode);  // returns the previous mode
+    BOOL DPtoLP(LPRECT lpRect) const;         // device pixels to the context's logical coordinates
     COLORREF SetTextColor(COLORREF crColor);
     COLORREF GetTextColor() const;
     int SetBkMode(int nBkMode);

@@ -2,7 +2,9 @@
 // manager, their messages going through the message maps. Each dialog runs its case from OnInitDialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "app/framework/include/Framework.h"
 #include "res/resource.h"
@@ -131,6 +133,97 @@ TEST(Win32Dialogs, AControlAnswersItsOwnNotificationBeforeTheDialogAndIsLetGoWit
     EXPECT_EQ(dialog.m_link.m_clicks, 1);
     EXPECT_EQ(dialog.m_parentClicks, 0);
     EXPECT_EQ(dialog.m_link.m_hWnd, nullptr);
+}
+
+// The About template with its link made a tab stop that reports clicks, as the About box makes it. m_later
+// runs once the dialog is shown.
+class FocusableLinkDialog : public CDialog {
+public:
+    FocusableLinkDialog() : CDialog(IDD_ABOUT) {}
+
+    ClickableStatic m_link;
+    std::function<void(FocusableLinkDialog&)> m_later;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_WEB_LINK, m_link); }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        SetWindowLongW(m_link.m_hWnd, GWL_STYLE, GetWindowLongW(m_link.m_hWnd, GWL_STYLE) | SS_NOTIFY | WS_TABSTOP);
+        PostMessage(WM_APP);
+        return TRUE;
+    }
+    afx_msg LRESULT OnLater(WPARAM, LPARAM)
+    {
+        m_later(*this);
+        return 0;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(FocusableLinkDialog, CDialog)
+ON_MESSAGE(WM_APP, OnLater)
+END_MESSAGE_MAP()
+
+// The dialog's pixels over the link's window, as on screen now.
+std::vector<COLORREF> PixelsOver(CWnd& dialog, const RECT& area)
+{
+    UpdateWindow(dialog.m_hWnd);
+    const HDC dc = GetDC(dialog.m_hWnd);
+    std::vector<COLORREF> pixels;
+    for (LONG y = area.top; y < area.bottom; ++y)
+        for (LONG x = area.left; x < area.right; ++x)
+            pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(dialog.m_hWnd, dc);
+    return pixels;
+}
+
+// Tab from OK reaches the link, which then shows a dotted rectangle around its text, and Tab again takes
+// it back to OK and clears it; the text inside stays as it was.
+TEST(Win32Dialogs, AStaticThatIsATabStopAndReportsClicksShowsItsFocusAsALinkControlDoes)
+{
+    FocusableLinkDialog dialog;
+    int focusedId = 0, focusedAgainId = 0;
+    std::size_t changed = 0, inside = 0, left = 0;
+    RECT outline{};
+    dialog.m_later = [&](FocusableLinkDialog& d) {
+        d.SendMessage(WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);  // the keyboard's cues shown
+        RECT area;
+        d.m_link.GetWindowRect(&area);
+        MapWindowPoints(nullptr, d.m_hWnd, reinterpret_cast<POINT*>(&area), 2);
+        const std::vector<COLORREF> before = PixelsOver(d, area);
+        d.SendMessage(WM_NEXTDLGCTL, 0, FALSE);  // what Tab does in the dialog manager
+        focusedId = GetDlgCtrlID(GetFocus());
+        const std::vector<COLORREF> focused = PixelsOver(d, area);
+        // The changed pixels span a rectangle and lie on its edge.
+        const LONG width = area.right - area.left;
+        std::vector<POINT> points;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (before[i] != focused[i])
+                points.push_back({LONG(i) % width, LONG(i) / width});
+        changed = points.size();
+        if (!points.empty())
+            outline = {points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+        for (const POINT p : points)
+            outline = {std::min(outline.left, p.x), std::min(outline.top, p.y), std::max(outline.right, p.x + 1),
+                       std::max(outline.bottom, p.y + 1)};
+        for (const POINT p : points)
+            inside += p.x != outline.left && p.x != outline.right - 1 && p.y != outline.top &&
+                      p.y != outline.bottom - 1;
+        d.SendMessage(WM_NEXTDLGCTL, 0, FALSE);
+        focusedAgainId = GetDlgCtrlID(GetFocus());
+        const std::vector<COLORREF> after = PixelsOver(d, area);
+        for (std::size_t i = 0; i < before.size(); ++i)
+            left += before[i] != after[i];
+        d.EndDialog(IDOK);
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(focusedId, IDC_WEB_LINK);
+    EXPECT_GT(changed, std::size_t(outline.right - outline.left)) << "a dotted rectangle around the link's text";
+    EXPECT_EQ(inside, 0u) << "the text inside it as it was";
+    EXPECT_EQ(focusedAgainId, IDOK);
+    EXPECT_EQ(left, 0u) << "nothing of the rectangle left once the focus went";
 }
 
 }  // namespace

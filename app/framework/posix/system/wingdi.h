@@ -93,6 +93,10 @@ inline constexpr int OPAQUE = 2;
 // Raster operation
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
 
+// Stretch modes: COLORONCOLOR keeps whole pixels, HALFTONE averages them
+inline constexpr int COLORONCOLOR = 3;
+inline constexpr int HALFTONE = 4;
+
 // GetDeviceCaps
 inline constexpr int BITSPIXEL = 12;
 inline constexpr int RASTERCAPS = 38;
@@ -143,6 +147,13 @@ UINT GetDIBColorTable(HDC hDC, UINT start, UINT count, RGBQUAD* colors);
 
 // Copies only what lies inside the source's bitmap; the rest of the destination is left as it is.
 BOOL BitBlt(HDC dest, int x, int y, int cx, int cy, HDC source, int xSource, int ySource, DWORD rop);
+// Copies the source rectangle scaled to the destination's, by the context's stretch mode; only what lies
+// inside the source's bitmap is taken.
+BOOL StretchBlt(HDC dest, int x, int y, int cx, int cy, HDC source, int xSource, int ySource, int cxSource,
+                int cySource, DWORD rop);
+int SetStretchBltMode(HDC hDC, int mode);  // returns the previous mode, 0 on failure
+// This implementation has no mapping modes: logical coordinates are device pixels.
+BOOL DPtoLP(HDC hDC, LPPOINT points, int count);
 COLORREF GetPixel(HDC hDC, int x, int y);
 
 HFONT CreateFontIndirectA(const LOGFONTA* logFont);

@@ -57,6 +57,10 @@ inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_RESTORE = 0xF120;
 
+// Virtual keys of WM_KEYDOWN's wParam
+inline constexpr WPARAM VK_RETURN = 0x0D;
+inline constexpr WPARAM VK_SPACE = 0x20;
+
 // Hit-test code of WM_SETCURSOR's lParam
 inline constexpr UINT HTCLIENT = 1;
 

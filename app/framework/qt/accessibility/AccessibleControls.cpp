@@ -7,6 +7,7 @@
 #include "app/framework/qt/accessibility/AccessibleStatic.h"
 #include "app/framework/qt/accessibility/CaptionNames.h"
 #include "app/framework/qt/controls/ControlWidgets.h"
+#include "app/framework/qt/windows/QtText.h"
 
 namespace {
 
@@ -59,5 +60,14 @@ BOOL SetAccessibleRole(HWND hWnd, DWORD role)
     if (!window || window->kind != WindowKind::Static)
         return FALSE;
     window->accessibleRole = role;
+    return TRUE;
+}
+
+BOOL SetAccessibleName(HWND hWnd, LPCSTR name)
+{
+    QWidget* widget = Windows::WidgetOf(hWnd);
+    if (!widget)
+        return FALSE;
+    widget->setAccessibleName(ToQt(name ? name : ""));
     return TRUE;
 }

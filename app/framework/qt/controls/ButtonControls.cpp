@@ -11,18 +11,6 @@ namespace {
 // How far inside a push button's edge the rectangle runs.
 constexpr int kButtonInset = 3;
 
-// Every other pixel along the rectangle's edge.
-void DrawFocusRectangle(QWidget& widget, const QRect& rect, const QColor& colour)
-{
-    QPainter painter(&widget);
-    QPen dotted(colour, 1);
-    dotted.setCosmetic(true);
-    dotted.setDashPattern({1.0, 1.0});
-    painter.setPen(dotted);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
-}
-
 }  // namespace
 
 PushButtonControl::PushButtonControl(QWidget* parent) : QPushButton(parent) {}
@@ -32,7 +20,8 @@ void PushButtonControl::paintEvent(QPaintEvent* event)
     QPushButton::paintEvent(event);
     if (ShowsFocusCue(*this)) {
         const QRect inside = rect().adjusted(kButtonInset, kButtonInset, -kButtonInset, -kButtonInset);
-        DrawFocusRectangle(*this, inside, palette().color(QPalette::ButtonText));
+        QPainter painter(this);
+        DrawFocusRectangle(painter, inside, palette().color(QPalette::ButtonText));
     }
 }
 
@@ -48,5 +37,6 @@ void CheckBoxControl::paintEvent(QPaintEvent* event)
     const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
     const QRect label = fontMetrics().boundingRect(contents, flags, text());
-    DrawFocusRectangle(*this, label.adjusted(-1, -1, 1, 1).intersected(rect()), palette().color(QPalette::WindowText));
+    QPainter painter(this);
+    DrawFocusRectangle(painter, label.adjusted(-1, -1, 1, 1).intersected(rect()), palette().color(QPalette::WindowText));
 }

@@ -21,10 +21,12 @@ void ShowOverWholeWindow(const ToolTipTool& tool)
         widget->setToolTip(ToQt(tool.text));
 }
 
-// The tooltip's own window never shows; it holds the pending tip and shows it through QToolTip.
+// The tooltip's own window never shows; it holds the pending tip and shows it through QToolTip. A window
+// of its own kind, as a tooltip is on Windows, not a child: so assistive tools, which list a dialog's
+// children, never meet it as a nameless object among the dialog's controls.
 class ToolTipWindow : public QWidget {
 public:
-    explicit ToolTipWindow(QWidget* parent) : QWidget(parent)
+    explicit ToolTipWindow(QWidget* parent) : QWidget(parent, Qt::ToolTip)
     {
         hide();
         m_delay.setSingleShot(true);

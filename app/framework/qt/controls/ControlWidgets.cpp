@@ -9,6 +9,7 @@
 
 #include "app/framework/common/accessibility/CaptionRule.h"
 #include "app/framework/qt/controls/ButtonControls.h"
+#include "app/framework/qt/controls/KeyboardCues.h"
 #include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/qt/painting/GdiRecords.h"
 #include "app/framework/qt/painting/TextContrast.h"
@@ -198,6 +199,11 @@ void PaintStatic(HWND hWnd, HDC hDC)
     painter.setPen(enabled ? ReadableTextColour(Gdi::ToQColor(dc->textColor), background)
                            : window->widget->palette().color(QPalette::Disabled, QPalette::WindowText));
     painter.drawText(rect, flags, label->text);
+    // A static that takes the focus shows it around its text, as the system's link control does.
+    if (ShowsFocusCue(*window->widget)) {
+        const QRect text = painter.boundingRect(rect, flags, label->text).adjusted(-1, -1, 1, 1).intersected(rect);
+        DrawFocusRectangle(painter, text, window->widget->palette().color(QPalette::WindowText));
+    }
 }
 
 HWND CreateControl(const Resources::ControlTemplate& control, HWND dialog, const DialogBaseUnits& units)
@@ -239,7 +245,9 @@ void Windows::ApplyStyle(HWND hWnd)
     switch (window->kind) {
     case WindowKind::Static:
         widget->setAttribute(Qt::WA_TransparentForMouseEvents, !(window->style & SS_NOTIFY));
-        widget->setFocusPolicy(Qt::NoFocus);
+        // A static that reports clicks and is a tab stop is reached by Tab, as the system's link control
+        // is; a click leaves the focus where it was.
+        widget->setFocusPolicy(tabStop && (window->style & SS_NOTIFY) ? Qt::TabFocus : Qt::NoFocus);
         break;
     case WindowKind::GroupBox: widget->setFocusPolicy(Qt::NoFocus); break;
     case WindowKind::PushButton:

@@ -1,6 +1,7 @@
 #include "app/framework/qt/controls/KeyboardCues.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QWidget>
 
 namespace {
@@ -51,4 +52,16 @@ void ShowCuesIfOpenedFromKeyboard(QWidget* dialog)
 bool ShowsFocusCue(const QWidget& control)
 {
     return control.hasFocus() && control.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void DrawFocusRectangle(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    painter.save();
+    QPen dotted(colour, 1);
+    dotted.setCosmetic(true);
+    dotted.setDashPattern({1.0, 1.0});
+    painter.setPen(dotted);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
 }

@@ -16,6 +16,23 @@ std::vector<HMENU__::Item> StandardEntries(const HWND__& window)
     return items;
 }
 
+// An entry's text is its name, then after a tab the key that does the same ("&Close\tAlt+F4"). The key
+// becomes the action's shortcut, shown in the same column, so that assistive tools read the name alone and
+// the key as the entry's shortcut. A shortcut that works only while the menu has the focus, as there.
+void SetEntryText(QAction& action, const QString& text)
+{
+    const qsizetype tab = text.indexOf('\t');
+    const QKeySequence keys = tab < 0 ? QKeySequence() : QKeySequence(text.mid(tab + 1), QKeySequence::PortableText);
+    if (keys.isEmpty() || keys.toString(QKeySequence::NativeText) != text.mid(tab + 1)) {
+        action.setText(text);  // no tab, or after it nothing Qt would show the same
+        return;
+    }
+    action.setText(text.left(tab));
+    action.setShortcut(keys);
+    action.setShortcutContext(Qt::WidgetShortcut);
+    action.setShortcutVisibleInContextMenu(true);
+}
+
 // Fills a popup with the menu's entries; each action's data is its command id.
 void Fill(QMenu& popup, const HMENU__& menu)
 {
@@ -24,7 +41,8 @@ void Fill(QMenu& popup, const HMENU__& menu)
             popup.addSeparator();
             continue;
         }
-        QAction* action = popup.addAction(ToQt(item.text));
+        QAction* action = popup.addAction(QString());
+        SetEntryText(*action, ToQt(item.text));
         action->setData(item.id);
         action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
     }

@@ -66,6 +66,12 @@ QStringList QtFilters(const std::string& filter)
     return filters;
 }
 
+Qt::WindowFlags MessageBoxFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
 }  // namespace
 
 int UserPrompts::ShowMessageBox(HWND owner, const std::string& title, const std::string& text, UINT type)
@@ -73,6 +79,9 @@ int UserPrompts::ShowMessageBox(HWND owner, const std::string& title, const std:
     QMessageBox box(IconFor(type), ToQt(title), ToQt(text), ButtonsFor(type), Windows::WidgetOf(owner));
     box.setTextFormat(Qt::PlainText);  // film texts and file names are never markup
     box.setWindowModality(Qt::ApplicationModal);
+    // A message box has a title bar with the close button alone, as on Windows. Set after the modality,
+    // which QMessageBox applies by setting its parent again, and with it plain dialog flags.
+    box.setWindowFlags(MessageBoxFlags());
     ModalScope scope(owner, nullptr);
     return ResultFor(box.exec());
 }

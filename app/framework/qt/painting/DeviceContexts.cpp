@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "app/framework/qt/painting/DisplayDevice.h"
 #include "app/framework/qt/painting/GdiRecords.h"
@@ -298,6 +299,46 @@ BOOL BitBlt(HDC dest, int x, int y, int cx, int cy, HDC source, int xSource, int
     if (!copied.isEmpty())
         painter->drawImage(QPoint(x + copied.x() - xSource, y + copied.y() - ySource), *image, copied);
     return TRUE;
+}
+
+BOOL StretchBlt(HDC dest, int x, int y, int cx, int cy, HDC source, int xSource, int ySource, int cxSource,
+                int cySource, DWORD rop)
+{
+    HDC__* to = Gdi::FindDC(dest);
+    HDC__* from = Gdi::FindDC(source);
+    const QImage* image = from ? SourceImage(*from) : nullptr;
+    if (!to || !image || rop != SRCCOPY || cxSource <= 0 || cySource <= 0)
+        return FALSE;
+    const QRect wanted(xSource, ySource, cxSource, cySource);
+    const QRect copied = wanted.intersected(image->rect());
+    std::unique_ptr<QPainter> local;
+    QPainter* painter = Gdi::PainterFor(*to, local);
+    if (!painter)
+        return FALSE;
+    if (copied.isEmpty())
+        return TRUE;
+    // The part of the destination that the copied part of the source falls on.
+    const QRectF target(x + double(copied.x() - xSource) * cx / cxSource,
+                        y + double(copied.y() - ySource) * cy / cySource, double(copied.width()) * cx / cxSource,
+                        double(copied.height()) * cy / cySource);
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, to->stretchMode == HALFTONE);
+    painter->drawImage(target, *image, copied);
+    painter->restore();
+    return TRUE;
+}
+
+int SetStretchBltMode(HDC hDC, int mode)
+{
+    HDC__* dc = Gdi::FindDC(hDC);
+    if (!dc || mode < 1 || mode > HALFTONE)
+        return 0;
+    return std::exchange(dc->stretchMode, mode);
+}
+
+BOOL DPtoLP(HDC hDC, LPPOINT, int)
+{
+    return Gdi::FindDC(hDC) ? TRUE : FALSE;
 }
 
 COLORREF GetPixel(HDC hDC, int x, int y)

@@ -40,6 +40,7 @@ struct HDC__ {
     COLORREF textColor = 0x000000;
     COLORREF bkColor = 0xFFFFFF;
     int bkMode = OPAQUE;
+    int stretchMode = COLORONCOLOR;
 };
 
 namespace Gdi {

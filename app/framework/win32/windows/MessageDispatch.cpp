@@ -6,6 +6,7 @@
 #include "app/framework/common/windows/TopLevelWindows.h"
 #include "app/framework/common/windows/WindowAccess.h"
 #include "app/framework/win32/controls/CutTextTips.h"
+#include "app/framework/win32/controls/FocusableStatics.h"
 #include "app/framework/win32/windows/WindowObjects.h"
 
 namespace {
@@ -74,6 +75,8 @@ BOOL OnSystemMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
         RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         return TRUE;
     }
+    if (ShowFocusOfStatic(hWnd, message, wParam, lParam, pResult))
+        return TRUE;
     if (message == WM_NOTIFY && AnswerCutTextTip(lParam)) {
         *pResult = 0;
         return TRUE;
