@@ -146,7 +146,8 @@ BOOL CLinkLabel::PreTranslateMessage(MSG* pMsg)
 {
     m_addressTip.RelayEvent(pMsg);
     // Enter and Space on the focused link open it, as a click does; Enter never reaches the default button.
-    if (pMsg->hwnd == m_hWnd && pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_SPACE)) {
+    if (pMsg->hwnd == m_hWnd && pMsg->message == WM_KEYDOWN &&
+        (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_SPACE)) {
         OnLinkClicked();
         return TRUE;
     }

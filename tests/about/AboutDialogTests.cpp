@@ -154,7 +154,8 @@ TEST_F(AboutBox, TheLinkIsTheTabStopAfterOkWithAFocusRectangleAndEnterOrSpaceOpe
         UiTest::PressKeys(dialog, "Space");
         EXPECT_EQ(AskColors(dialog, link).textColor, kRed) << "opened, as after a click";
         UiTest::PressKeys(dialog, "Return");
-        EXPECT_TRUE(CWnd::FromHandle(dialog)->IsWindowVisible()) << "Enter on the link opens it, and leaves the box open";
+        EXPECT_TRUE(CWnd::FromHandle(dialog)->IsWindowVisible())
+            << "Enter on the link opens it, and leaves the box open";
         EXPECT_EQ(AccessibleOf(link)->role(), QAccessible::Link);
 
         UiTest::PressKeys(dialog, "Tab");

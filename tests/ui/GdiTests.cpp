@@ -1,5 +1,6 @@
-// Painting: the logo as the About box paints it (pixels, palettes, and every GDI object freed), DIB
-// sections with their colour table, palettes and fonts.
+// Painting: the logo as the About box paints it (pixels, palettes, and every GDI object freed), stretched
+// copies, DIB sections with their colour table, palettes and fonts.
+#include <QWidget>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -101,6 +102,75 @@ TEST(Painting, LogoIsCopiedAtItsPlaceAndEveryPaintFreesWhatItMade)
         EXPECT_EQ(capture.At(150, 90), capture.At(2, 2));
         End(hWnd, IDOK);
     });
+    memory.SelectObject(old);
+}
+
+// Stretches two parts of the logo onto the dialog with its controls hidden: 40 pixels square from 30,30
+// to 80 square at 10,10, and the 40 square from 88,88 (half of it beyond the bitmap) at 120,10.
+class StretchDialog : public CDialog {
+public:
+    explicit StretchDialog(int mode) : CDialog(IDD_ABOUT), m_mode(mode) {}
+
+protected:
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        CDC memory;
+        memory.CreateCompatibleDC(&dc);
+        CBitmap logo;
+        logo.Attach(LoadLogo());
+        CBitmap* old = memory.SelectObject(&logo);
+        dc.SetStretchBltMode(m_mode);
+        dc.StretchBlt(10, 10, 80, 80, &memory, 30, 30, 40, 40, SRCCOPY);
+        dc.StretchBlt(120, 10, 40, 40, &memory, 88, 88, 40, 40, SRCCOPY);
+        memory.SelectObject(old);
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int m_mode;
+};
+
+BEGIN_MESSAGE_MAP(StretchDialog, CDialog)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+UiTest::Capture StretchedLogo(int mode)
+{
+    StretchDialog dialog(mode);
+    UiTest::Capture capture;
+    RunModal(dialog, [&](HWND hWnd) {
+        for (QWidget* control : UiTest::WidgetOf(hWnd)->findChildren<QWidget*>())
+            control->hide();
+        capture = UiTest::CaptureClient(hWnd);
+        End(hWnd, IDOK);
+    });
+    return capture;
+}
+
+TEST(Painting, StretchingRepeatsPixelsOrAveragesThemAsTheModeSaysAndTakesOnlyWhatTheBitmapHolds)
+{
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap logo;
+    ASSERT_TRUE(logo.Attach(LoadLogo()));
+    CBitmap* old = memory.SelectObject(&logo);
+
+    const UiTest::Capture whole = StretchedLogo(COLORONCOLOR);
+    int repeated = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            repeated += whole.At(10 + x, 10 + y) == GetPixel(memory, 30 + x / 2, 30 + y / 2);
+    EXPECT_EQ(repeated, 80 * 80) << "each pixel twice across and twice down";
+    EXPECT_EQ(whole.At(125, 15), GetPixel(memory, 93, 93)) << "the part inside the bitmap at its size";
+    EXPECT_EQ(whole.At(150, 40), whole.At(2, 2)) << "nothing from beyond the bitmap";
+
+    const UiTest::Capture averaged = StretchedLogo(HALFTONE);
+    int differ = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            differ += averaged.At(10 + x, 10 + y) != whole.At(10 + x, 10 + y);
+    EXPECT_GT(differ, 80 * 80 / 10) << "pixels between two of the logo's take colours between theirs";
     memory.SelectObject(old);
 }
 

@@ -209,8 +209,8 @@ TEST(Win32Dialogs, AStaticThatIsATabStopAndReportsClicksShowsItsFocusAsALinkCont
             outline = {std::min(outline.left, p.x), std::min(outline.top, p.y), std::max(outline.right, p.x + 1),
                        std::max(outline.bottom, p.y + 1)};
         for (const POINT p : points)
-            inside += p.x != outline.left && p.x != outline.right - 1 && p.y != outline.top &&
-                      p.y != outline.bottom - 1;
+            inside +=
+                p.x != outline.left && p.x != outline.right - 1 && p.y != outline.top && p.y != outline.bottom - 1;
         d.SendMessage(WM_NEXTDLGCTL, 0, FALSE);
         focusedAgainId = GetDlgCtrlID(GetFocus());
         const std::vector<COLORREF> after = PixelsOver(d, area);

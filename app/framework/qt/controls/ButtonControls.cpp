@@ -38,5 +38,6 @@ void CheckBoxControl::paintEvent(QPaintEvent* event)
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
     const QRect label = fontMetrics().boundingRect(contents, flags, text());
     QPainter painter(this);
-    DrawFocusRectangle(painter, label.adjusted(-1, -1, 1, 1).intersected(rect()), palette().color(QPalette::WindowText));
+    DrawFocusRectangle(painter, label.adjusted(-1, -1, 1, 1).intersected(rect()),
+                       palette().color(QPalette::WindowText));
 }

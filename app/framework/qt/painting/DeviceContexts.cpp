@@ -282,49 +282,61 @@ int GetDeviceCaps(HDC hDC, int index)
     }
 }
 
-BOOL BitBlt(HDC dest, int x, int y, int cx, int cy, HDC source, int xSource, int ySource, DWORD rop)
+namespace {
+
+// A copy between two device contexts: the destination's painter and what lies inside the source bitmap of
+// the part wanted, which is all that is copied.
+struct BitmapCopy {
+    std::unique_ptr<QPainter> local;
+    QPainter* painter = nullptr;
+    const QImage* image = nullptr;
+    QRect copied;
+    int stretchMode = COLORONCOLOR;
+};
+
+bool PrepareCopy(HDC dest, HDC source, DWORD rop, const QRect& wanted, BitmapCopy& copy)
 {
     HDC__* to = Gdi::FindDC(dest);
     HDC__* from = Gdi::FindDC(source);
-    const QImage* image = from ? SourceImage(*from) : nullptr;
-    if (!to || !image || rop != SRCCOPY)
+    copy.image = from ? SourceImage(*from) : nullptr;
+    if (!to || !copy.image || rop != SRCCOPY)
+        return false;
+    copy.copied = wanted.intersected(copy.image->rect());
+    copy.painter = Gdi::PainterFor(*to, copy.local);
+    copy.stretchMode = to->stretchMode;
+    return copy.painter != nullptr;
+}
+
+}  // namespace
+
+BOOL BitBlt(HDC dest, int x, int y, int cx, int cy, HDC source, int xSource, int ySource, DWORD rop)
+{
+    BitmapCopy copy;
+    if (!PrepareCopy(dest, source, rop, QRect(xSource, ySource, cx, cy), copy))
         return FALSE;
-    // Only what lies inside the source bitmap is copied.
-    const QRect wanted(xSource, ySource, cx, cy);
-    const QRect copied = wanted.intersected(image->rect());
-    std::unique_ptr<QPainter> local;
-    QPainter* painter = Gdi::PainterFor(*to, local);
-    if (!painter)
-        return FALSE;
-    if (!copied.isEmpty())
-        painter->drawImage(QPoint(x + copied.x() - xSource, y + copied.y() - ySource), *image, copied);
+    if (!copy.copied.isEmpty())
+        copy.painter->drawImage(QPoint(x + copy.copied.x() - xSource, y + copy.copied.y() - ySource), *copy.image,
+                                copy.copied);
     return TRUE;
 }
 
 BOOL StretchBlt(HDC dest, int x, int y, int cx, int cy, HDC source, int xSource, int ySource, int cxSource,
                 int cySource, DWORD rop)
 {
-    HDC__* to = Gdi::FindDC(dest);
-    HDC__* from = Gdi::FindDC(source);
-    const QImage* image = from ? SourceImage(*from) : nullptr;
-    if (!to || !image || rop != SRCCOPY || cxSource <= 0 || cySource <= 0)
+    BitmapCopy copy;
+    if (cxSource <= 0 || cySource <= 0 ||
+        !PrepareCopy(dest, source, rop, QRect(xSource, ySource, cxSource, cySource), copy))
         return FALSE;
-    const QRect wanted(xSource, ySource, cxSource, cySource);
-    const QRect copied = wanted.intersected(image->rect());
-    std::unique_ptr<QPainter> local;
-    QPainter* painter = Gdi::PainterFor(*to, local);
-    if (!painter)
-        return FALSE;
-    if (copied.isEmpty())
+    if (copy.copied.isEmpty())
         return TRUE;
     // The part of the destination that the copied part of the source falls on.
-    const QRectF target(x + double(copied.x() - xSource) * cx / cxSource,
-                        y + double(copied.y() - ySource) * cy / cySource, double(copied.width()) * cx / cxSource,
-                        double(copied.height()) * cy / cySource);
-    painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, to->stretchMode == HALFTONE);
-    painter->drawImage(target, *image, copied);
-    painter->restore();
+    const QRect& part = copy.copied;
+    const QRectF target(x + double(part.x() - xSource) * cx / cxSource, y + double(part.y() - ySource) * cy / cySource,
+                        double(part.width()) * cx / cxSource, double(part.height()) * cy / cySource);
+    copy.painter->save();
+    copy.painter->setRenderHint(QPainter::SmoothPixmapTransform, copy.stretchMode == HALFTONE);
+    copy.painter->drawImage(target, *copy.image, part);
+    copy.painter->restore();
     return TRUE;
 }
 

@@ -9,8 +9,7 @@
 namespace {
 
 // Annotates the window's own object through the system's annotation service.
-template <typename Annotate>
-BOOL WithAnnotations(Annotate annotate)
+template <typename Annotate> BOOL WithAnnotations(Annotate annotate)
 {
     IAccPropServices* services = nullptr;
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
