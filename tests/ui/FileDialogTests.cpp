@@ -15,6 +15,7 @@
 #include "app/framework/testing/UiTestSeams.h"
 #include "tests/support/Scratch.h"
 #include "tests/ui/RealBoxes.h"
+#include "tests/ui/TitleBarButtons.h"
 
 namespace fs = std::filesystem;
 
@@ -91,8 +92,10 @@ TEST_F(FileDialogTest, RealDialogOffersMythFilesAndItsChoiceCounts)
     UiTest::ModalWatchdog watchdog(10000);
     QStringList filters;
     bool qtWidgets = false;
+    std::string titleBar;
     WhenBoxShown<QFileDialog>([&](QFileDialog* box) {
         filters = box->nameFilters();
+        titleBar = TitleBarButtons(*box);
         qtWidgets = box->testOption(QFileDialog::DontUseNativeDialog);
         // As a user does: the name typed in, then Open.
         box->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file.string()));
@@ -103,6 +106,7 @@ TEST_F(FileDialogTest, RealDialogOffersMythFilesAndItsChoiceCounts)
     EXPECT_FALSE(watchdog.Fired());
     EXPECT_EQ(filters, QStringList{"Myth Files (*)"});
     EXPECT_TRUE(qtWidgets);
+    EXPECT_EQ(titleBar, "close") << "as the Open dialog's on Windows";
     EXPECT_STREQ(dialog.GetFileTitle(), "Replay");
     EXPECT_EQ(fs::current_path(), m_folder / "films");
 }

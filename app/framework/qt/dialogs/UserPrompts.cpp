@@ -66,7 +66,8 @@ QStringList QtFilters(const std::string& filter)
     return filters;
 }
 
-Qt::WindowFlags MessageBoxFlags()
+// The title bar of a message box or the Open dialog on Windows: the close button alone.
+Qt::WindowFlags CloseButtonOnly()
 {
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
            Qt::WindowCloseButtonHint;
@@ -79,9 +80,8 @@ int UserPrompts::ShowMessageBox(HWND owner, const std::string& title, const std:
     QMessageBox box(IconFor(type), ToQt(title), ToQt(text), ButtonsFor(type), Windows::WidgetOf(owner));
     box.setTextFormat(Qt::PlainText);  // film texts and file names are never markup
     box.setWindowModality(Qt::ApplicationModal);
-    // A message box has a title bar with the close button alone, as on Windows. Set after the modality,
-    // which QMessageBox applies by setting its parent again, and with it plain dialog flags.
-    box.setWindowFlags(MessageBoxFlags());
+    // Set after the modality, which QMessageBox applies by setting its parent again, with plain dialog flags.
+    box.setWindowFlags(CloseButtonOnly());
     ModalScope scope(owner, nullptr);
     return ResultFor(box.exec());
 }
@@ -111,6 +111,7 @@ std::optional<std::string> UserPrompts::ChooseFile(const FileDialogRequest& requ
         dialog.setDefaultSuffix(ToQt(request.defaultExtension));
     ShowFileDetailsWhole(dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowFlags(CloseButtonOnly());
     ModalScope scope(request.owner, nullptr);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
