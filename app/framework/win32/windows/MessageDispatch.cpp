@@ -75,7 +75,9 @@ BOOL OnSystemMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
         RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         return TRUE;
     }
-    if (ShowFocusOfStatic(hWnd, message, wParam, lParam, pResult))
+    // A static the program paints itself shows its focus as the program draws it.
+    const bool paintedByProgram = message == WM_PAINT && WindowAccess::FindMessageEntry(wnd, WM_PAINT, 0, 0);
+    if (!paintedByProgram && ShowFocusOfStatic(hWnd, message, wParam, lParam, pResult))
         return TRUE;
     if (message == WM_NOTIFY && AnswerCutTextTip(lParam)) {
         *pResult = 0;
