@@ -76,13 +76,30 @@ BEGIN_MESSAGE_MAP(LogoDialog, CDialog)
 ON_WM_PAINT()
 END_MESSAGE_MAP()
 
+// The logo selected into a memory device context, to read its pixels from; let go of in the reverse order.
+class LogoPixels {
+public:
+    LogoPixels()
+    {
+        m_memory.CreateCompatibleDC(nullptr);
+        m_loaded = m_logo.Attach(LoadLogo());
+        m_old = m_memory.SelectObject(&m_logo);
+    }
+    ~LogoPixels() { m_memory.SelectObject(m_old); }
+    bool Loaded() const { return m_loaded; }
+    COLORREF At(int x, int y) const { return GetPixel(m_memory, x, y); }
+
+private:
+    CDC m_memory;
+    CBitmap m_logo;
+    CBitmap* m_old = nullptr;
+    bool m_loaded = false;
+};
+
 TEST(Painting, LogoIsCopiedAtItsPlaceAndEveryPaintFreesWhatItMade)
 {
-    CDC memory;
-    memory.CreateCompatibleDC(nullptr);
-    CBitmap logo;
-    ASSERT_TRUE(logo.Attach(LoadLogo()));
-    CBitmap* old = memory.SelectObject(&logo);
+    const LogoPixels logo;
+    ASSERT_TRUE(logo.Loaded());
 
     LogoDialog dialog;
     RunModal(dialog, [&](HWND hWnd) {
@@ -93,16 +110,14 @@ TEST(Painting, LogoIsCopiedAtItsPlaceAndEveryPaintFreesWhatItMade)
         EXPECT_EQ(UiTest::GdiObjectCount(), before);
         // The frame around the logo draws over its outermost pixels; inside it the logo shows as it is.
         for (int at : {5, 53, 100}) {
-            EXPECT_EQ(capture.At(kLogoAt + at, kLogoAt + at), GetPixel(memory, at, at)) << at;
-            EXPECT_EQ(capture.At(kLogoAt + kLogoSide - 1 - at, kLogoAt + at), GetPixel(memory, kLogoSide - 1 - at, at))
-                << at;
+            EXPECT_EQ(capture.At(kLogoAt + at, kLogoAt + at), logo.At(at, at)) << at;
+            EXPECT_EQ(capture.At(kLogoAt + kLogoSide - 1 - at, kLogoAt + at), logo.At(kLogoSide - 1 - at, at)) << at;
         }
         // Nothing is copied from beyond the bitmap, although the copy is 180 pixels square.
         EXPECT_EQ(capture.At(33, 130), capture.At(2, 2));
         EXPECT_EQ(capture.At(150, 90), capture.At(2, 2));
         End(hWnd, IDOK);
     });
-    memory.SelectObject(old);
 }
 
 // Stretches two parts of the logo onto the dialog with its controls hidden: 40 pixels square from 30,30
@@ -150,19 +165,16 @@ UiTest::Capture StretchedLogo(int mode)
 
 TEST(Painting, StretchingRepeatsPixelsOrAveragesThemAsTheModeSaysAndTakesOnlyWhatTheBitmapHolds)
 {
-    CDC memory;
-    memory.CreateCompatibleDC(nullptr);
-    CBitmap logo;
-    ASSERT_TRUE(logo.Attach(LoadLogo()));
-    CBitmap* old = memory.SelectObject(&logo);
+    const LogoPixels logo;
+    ASSERT_TRUE(logo.Loaded());
 
     const UiTest::Capture whole = StretchedLogo(COLORONCOLOR);
     int repeated = 0;
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 80; ++x)
-            repeated += whole.At(10 + x, 10 + y) == GetPixel(memory, 30 + x / 2, 30 + y / 2);
+            repeated += whole.At(10 + x, 10 + y) == logo.At(30 + x / 2, 30 + y / 2);
     EXPECT_EQ(repeated, 80 * 80) << "each pixel twice across and twice down";
-    EXPECT_EQ(whole.At(125, 15), GetPixel(memory, 93, 93)) << "the part inside the bitmap at its size";
+    EXPECT_EQ(whole.At(125, 15), logo.At(93, 93)) << "the part inside the bitmap at its size";
     EXPECT_EQ(whole.At(150, 40), whole.At(2, 2)) << "nothing from beyond the bitmap";
 
     const UiTest::Capture averaged = StretchedLogo(HALFTONE);
@@ -171,7 +183,6 @@ TEST(Painting, StretchingRepeatsPixelsOrAveragesThemAsTheModeSaysAndTakesOnlyWha
         for (int x = 0; x < 80; ++x)
             differ += averaged.At(10 + x, 10 + y) != whole.At(10 + x, 10 + y);
     EXPECT_GT(differ, 80 * 80 / 10) << "pixels between two of the logo's take colours between theirs";
-    memory.SelectObject(old);
 }
 
 TEST(Painting, PaletteIsRealisedOnlyOnAPaletteDisplay)
