@@ -22,7 +22,7 @@ InfoOfFile ReadInfoOf(const std::string& path, bool withHeader)
     CFile file;
     file.OpenOrThrow(path.c_str(), CFile::modeRead | CFile::shareExclusive | CFile::typeBinary);
     FilmInputOnFile input(file);
-    const std::uint64_t length = input.Length();
+    const std::uint64_t length = file.GetLengthAtOpen();
     ReadAheadFilmInput reader(input, length);
     InfoOfFile info;
     film::ReadFilmSummary(reader, info.summary);
@@ -45,18 +45,25 @@ ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& 
 {
     ExitStatus status = ExitDone;
     bool first = true;
+    std::string lines;  // one file's, its room kept from file to file
     for (const std::string& path : request.files) {
+        lines.clear();
         try {
             const InfoOfFile info = ReadInfoOf(path, request.json);
-            if (request.json)
-                out << SummaryAsJson(path, info);
-            else
-                out << (first ? "" : "\n") << SummaryAsText(path, info);
+            if (request.json) {
+                AppendSummaryAsJson(lines, path, info);
+            } else {
+                if (!first)
+                    lines += '\n';
+                AppendSummaryAsText(lines, path, info);
+            }
+            out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
             first = false;
         } catch (const CFileException& error) {
             const std::string message = FileErrorMessage(error).str();
             if (request.json) {
-                out << ErrorAsJson(path, message);
+                AppendErrorAsJson(lines, path, message);
+                out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
             } else {
                 err << TerminalText(path + ": " + message) << '\n';
                 if (const std::string note = FileErrorNote(error); !note.empty())

@@ -17,8 +17,13 @@ public:
     JsonObject& Object(std::string_view key, const JsonObject& object);
     JsonObject& Objects(std::string_view key, const std::vector<JsonObject>& objects);
 
+    // Room for this many bytes of members, for an object whose size is known roughly.
+    void Reserve(std::size_t bytes) { m_members.reserve(bytes); }
+
     // The object's text, without a line break.
     std::string Str() const;
+    // The same, appended to out.
+    void AppendTo(std::string& out) const;
 
 private:
     void Key(std::string_view key);

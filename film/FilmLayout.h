@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace film {
 
@@ -44,6 +45,6 @@ inline constexpr std::uint8_t VeteransFlag = 0x20;
 // Reads byte 0 of a stream positioned at its start.
 FilmEnvelope ClassifyEnvelope(FilmInput& stream);
 std::uint64_t FilmDataOffset(FilmEnvelope envelope);
-bool PassesFilmTest(const std::string& typeTag, const std::string& creatorTag);
+bool PassesFilmTest(std::string_view typeTag, std::string_view creatorTag);
 
 }  // namespace film

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "film/AppleSingle.h"
@@ -16,12 +17,13 @@ namespace {
 constexpr std::size_t FirstBlock = 2048;
 constexpr std::size_t BinHexPiece = 64 * 1024;
 
-std::string ReadFirstBlock(FilmInput& stream, std::uint64_t fileLength)
+// On the stack: info reads a wrapper per file, thousands in a row.
+using Block = std::array<char, FirstBlock>;
+
+std::string_view ReadFirstBlock(FilmInput& stream, std::uint64_t fileLength, Block& block)
 {
-    std::string block(static_cast<std::size_t>(std::min<std::uint64_t>(FirstBlock, fileLength)), '\0');
     stream.SeekFromStart(0);
-    block.resize(stream.Read(block.data(), block.size()));
-    return block;
+    return {block.data(), stream.Read(block.data(), std::min<std::uint64_t>(FirstBlock, fileLength))};
 }
 
 // Decodes the whole text (its CRCs are at the end), keeping at most the film's header of the data fork.
@@ -48,12 +50,13 @@ WrapperDescription DecodeBinHex(FilmInput& stream, std::uint64_t fileLength, std
 
 WrapperDescription Read(FilmInput& stream, std::uint64_t fileLength, std::string* filmStart)
 {
-    const std::string first = ReadFirstBlock(stream, fileLength);
+    Block block;
+    const std::string_view first = ReadFirstBlock(stream, fileLength, block);
     if (HasAppleSingleMagic(first))
         return DescribeAppleSingle(stream, first, fileLength);
     if (first.empty() || first[0] == '\0')
-        return DescribeMacBinary(std::string_view(first).substr(0, MacBinaryField::HeaderLength), fileLength);
-    if (first.find(BinHexLineStart) != std::string::npos)
+        return DescribeMacBinary(first.substr(0, MacBinaryField::HeaderLength), fileLength);
+    if (first.find(BinHexLineStart) != std::string_view::npos)
         return DecodeBinHex(stream, fileLength, filmStart);
     WrapperDescription none;
     none.FileLength = fileLength;
