@@ -37,22 +37,36 @@ void AppendString(std::string& out, std::string_view utf8)
 }
 }  // namespace
 
+// A key is one of the program's names, and most values are short plain texts: such a member, with the comma
+// before it, is written in one piece.
+bool JsonObject::AppendPlainMember(std::string_view key, std::string_view value, bool quoted)
+{
+    char piece[128];
+    const std::size_t quotes = quoted ? 2 : 0;
+    if (key.size() + value.size() + quotes + 4 > sizeof piece || JsonPlainLength(key) != key.size() ||
+        (quoted && JsonPlainLength(value) != value.size()))
+        return false;
+    std::size_t length = 0;
+    const auto put = [&](std::string_view bytes) {
+        std::memcpy(piece + length, bytes.data(), bytes.size());
+        length += bytes.size();
+    };
+    if (!m_members.empty())
+        piece[length++] = ',';
+    piece[length++] = '"';
+    put(key);
+    put(quoted ? "\":\"" : "\":");
+    put(value);
+    if (quoted)
+        piece[length++] = '"';
+    m_members.append(piece, length);
+    return true;
+}
+
 void JsonObject::Key(std::string_view key)
 {
-    // A key is one of the program's names, which needs no escape: written in one piece with what surrounds it.
-    char piece[64];
-    if (key.size() + 4 <= sizeof piece && JsonPlainLength(key) == key.size()) {
-        std::size_t length = 0;
-        if (!m_members.empty())
-            piece[length++] = ',';
-        piece[length++] = '"';
-        std::memcpy(piece + length, key.data(), key.size());
-        length += key.size();
-        piece[length++] = '"';
-        piece[length++] = ':';
-        m_members.append(piece, length);
+    if (AppendPlainMember(key, {}, false))
         return;
-    }
     if (!m_members.empty())
         m_members += ',';
     AppendString(m_members, key);
@@ -61,6 +75,8 @@ void JsonObject::Key(std::string_view key)
 
 JsonObject& JsonObject::Text(std::string_view key, std::string_view utf8)
 {
+    if (AppendPlainMember(key, utf8, true))
+        return *this;
     Key(key);
     AppendString(m_members, utf8);
     return *this;
@@ -68,16 +84,21 @@ JsonObject& JsonObject::Text(std::string_view key, std::string_view utf8)
 
 JsonObject& JsonObject::Number(std::string_view key, std::int64_t value)
 {
-    Key(key);
     char digits[24];
-    m_members.append(digits, static_cast<std::size_t>(std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits));
+    const std::string_view number(digits, static_cast<std::size_t>(std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits));
+    if (!AppendPlainMember(key, number, false)) {
+        Key(key);
+        m_members += number;
+    }
     return *this;
 }
 
 JsonObject& JsonObject::Boolean(std::string_view key, bool value)
 {
-    Key(key);
-    m_members += value ? "true" : "false";
+    if (!AppendPlainMember(key, value ? "true" : "false", false)) {
+        Key(key);
+        m_members += value ? "true" : "false";
+    }
     return *this;
 }
 
