@@ -74,7 +74,8 @@ bool IsAscii(std::string_view bytes)
 bool IsPrintableAscii(std::string_view bytes)
 {
     return PlainLength(
-               bytes, [](std::uint64_t word) { return !HasHighBit(word) && !HasLess(word, 0x20) && !HasByte(word, 0x7F); },
+               bytes,
+               [](std::uint64_t word) { return !HasHighBit(word) && !HasLess(word, 0x20) && !HasByte(word, 0x7F); },
                IsPrintable) == bytes.size();
 }
 

@@ -85,7 +85,8 @@ JsonObject& JsonObject::Text(std::string_view key, std::string_view utf8)
 JsonObject& JsonObject::Number(std::string_view key, std::int64_t value)
 {
     char digits[24];
-    const std::string_view number(digits, static_cast<std::size_t>(std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits));
+    const std::string_view number(
+        digits, static_cast<std::size_t>(std::to_chars(std::begin(digits), std::end(digits), value).ptr - digits));
     if (!AppendPlainMember(key, number, false)) {
         Key(key);
         m_members += number;

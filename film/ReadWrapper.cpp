@@ -81,8 +81,9 @@ WrapperAndFilm ReadWrapperAndFilm(FilmInput& stream, std::uint64_t fileLength)
         read.FilmStart = std::move(decoded);
     } else if (wrapper.Kind == WrapperKind::AppleSingle && wrapper.DataForkOffset) {
         // The table was checked: the data fork lies within the file.
-        read.FilmStart = ReadFieldAt(stream, *wrapper.DataForkOffset,
-                                     static_cast<std::size_t>(std::min(*wrapper.DataForkLength, FilmLayout::HeaderReach)));
+        read.FilmStart =
+            ReadFieldAt(stream, *wrapper.DataForkOffset,
+                        static_cast<std::size_t>(std::min(*wrapper.DataForkLength, FilmLayout::HeaderReach)));
     }
     return read;
 }

@@ -79,7 +79,8 @@ void CheckWrapper(const std::string& bytes)
     // The film info decodes from a BinHex or AppleSingle file begins as the data fork conversion writes.
     MemoryFilmInput again(bytes);
     const WrapperAndFilm withFilm = ReadWrapperAndFilm(again, bytes.size());
-    Require(withFilm.Wrapper.Kind == wrapper.Kind && withFilm.Wrapper.Problem.has_value() == wrapper.Problem.has_value(),
+    Require(withFilm.Wrapper.Kind == wrapper.Kind &&
+                withFilm.Wrapper.Problem.has_value() == wrapper.Problem.has_value(),
             "the wrapper read differently with its film");
     if (withFilm.FilmStart) {
         Require(!result.Refusal && output.Bytes().substr(0, FilmLayout::HeaderReach) == *withFilm.FilmStart,

@@ -186,8 +186,8 @@ TEST(CFileData, KeepsTheLengthItWasOpenedWithWhileGetLengthMeasuresNow)
     ScratchFolder folder;
     WriteBytes(folder / "film", "12345");
     CFile file;
-    ASSERT_TRUE(
-        file.Open((folder / "film").string().c_str(), CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary));
+    ASSERT_TRUE(file.Open((folder / "film").string().c_str(),
+                          CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary));
     EXPECT_EQ(file.GetLengthAtOpen(), 5u);
     file.Seek(0, CFile::end);
     file.Write("678", 3);
