@@ -103,8 +103,15 @@ void InfoWritesItsLines(benchmark::State& state)
 {
     const bool json = state.range(0) != 0;
     const InfoOfFile info = ReadInfoOf(Film().Path(), json);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(json ? SummaryAsJson(Film().Path(), info) : SummaryAsText(Film().Path(), info));
+    std::string lines;
+    for (auto _ : state) {
+        lines.clear();
+        if (json)
+            AppendSummaryAsJson(lines, Film().Path(), info);
+        else
+            AppendSummaryAsText(lines, Film().Path(), info);
+        benchmark::DoNotOptimize(lines);
+    }
 }
 }  // namespace
 

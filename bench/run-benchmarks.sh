@@ -3,8 +3,9 @@
 #   - ReadFilmSummary per film (Google Benchmark: in memory, on an open file, open-read-close);
 #   - `reelwright-cli info` and `info --json` over 10,000 films against `head -q -c 1024` over the same files,
 #     in processor time (user + system), side by side in one run. Goals: text at most 1.5x head, JSON at
-#     most 1.15x text. Then where the time goes: the system calls per file (strace -c) and the tool's own
-#     time per file, reading a file and writing its lines (film_summary_benchmark);
+#     most 1.15x text; once more interleaved (medians over rounds in a new order each), beside open-lock-read,
+#     which makes only the system calls info may not drop. Then where the time goes: the system calls per file
+#     (strace -c) and the tool's own time per file, reading a file and writing its lines (film_summary_benchmark);
 #   - `reelwright-cli convert` of a 256 MiB MacBinary file, which ends with the output flushed to disk,
 #     against `cp --reflink=never` of the same file followed by `sync`, side by side in one run. Target:
 #     at most 1.3x;
@@ -22,7 +23,7 @@ runs=${1:-10}
 scripts/setup.sh hyperfine time libbenchmark-dev strace
 
 cmake --preset bench -DREELWRIGHT_GUI=OFF >/dev/null
-cmake --build --preset bench --target reelwright-cli film_summary_benchmark make-bench-files >/dev/null
+cmake --build --preset bench --target reelwright-cli film_summary_benchmark make-bench-files open-lock-read >/dev/null
 cli=$PWD/build/bench/cli/reelwright-cli
 tools=$PWD/build/bench/bench
 
@@ -56,6 +57,34 @@ def verdict(ratio, goal):
     return f"{ratio:.2f}x (goal: at most {goal}x) -> " + ("within the goal" if ratio <= goal else "OVER THE GOAL")
 print("text / head:", verdict(cpu["text"] / cpu["head"], 1.5))
 print("json / text:", verdict(cpu["json"] / cpu["text"], 1.15))
+EOF_PY
+
+echo
+echo "== the same, interleaved: 20 rounds, the commands in a new order each round, medians of each run's processor time"
+# On a shared machine the load drifts during hyperfine's runs of one command; interleaving spreads it over all.
+# open-lock-read does only what info may not drop: open, fstat (the check that refuses devices), flock (the
+# exclusive-use lock), one read, close.
+python3 - "$cli" "$tools/open-lock-read" <<'EOF_PY'
+import os, random, statistics, subprocess, sys
+cli, floor = sys.argv[1], sys.argv[2]
+files = sorted(os.listdir("."))
+commands = {"head": ["head", "-q", "-c", "1024", *files], "open-lock-read": [floor, *files],
+            "text": [cli, "info", *files], "json": [cli, "info", "--json", *files]}
+times = {name: [] for name in commands}
+with open(os.devnull, "w") as null:
+    for _ in range(20):
+        for name in random.sample(list(commands), len(commands)):
+            child = subprocess.Popen(commands[name], stdout=null)
+            _, _, usage = os.wait4(child.pid, 0)
+            times[name].append((usage.ru_utime + usage.ru_stime, usage.ru_utime, usage.ru_stime))
+median = {name: [statistics.median(run[i] for run in runs) * 1000 for i in range(3)] for name, runs in times.items()}
+for name, (cpu, user, system) in median.items():
+    print(f"{name:14} {cpu:7.1f} ms  (user {user:6.1f}, system {system:6.1f})")
+def verdict(ratio, goal):
+    return f"{ratio:.2f}x (goal: at most {goal}x) -> " + ("within the goal" if ratio <= goal else "OVER THE GOAL")
+print("text / head:", verdict(median["text"][0] / median["head"][0], 1.5))
+print("json / text:", verdict(median["json"][0] / median["text"][0], 1.15))
+print(f"open-lock-read / head: {median['open-lock-read'][0] / median['head'][0]:.2f}x (the floor the lock and the device check set)")
 EOF_PY
 
 echo

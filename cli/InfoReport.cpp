@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/framework/include/AnsiText.h"
+#include "cli/ByteClasses.h"
 #include "cli/JsonObject.h"
 #include "cli/PathNames.h"
 #include "cli/TerminalText.h"
@@ -41,18 +44,21 @@ constexpr std::size_t CaptionWidth =
 
 const char* const MaskedNamesNote = "Extended characters in the player names are shown as dashes.\n";
 
-std::string TextOf(const FilmSummary& summary, SummaryText which)
+std::string_view TextOf(const FilmSummary& summary, SummaryText which)
 {
-    return summary.Text(which).value_or("");
+    const std::optional<std::string>& text = summary.Text(which);
+    return text ? std::string_view(*text) : std::string_view();
 }
 
 void AddLine(std::string& lines, std::string_view caption, std::string_view value)
 {
-    lines.append(CaptionWidth - caption.size(), ' ');
-    lines += caption;
-    lines += ' ';
+    char head[CaptionWidth + 1];
+    std::memset(head, ' ', CaptionWidth - caption.size());
+    std::memcpy(head + CaptionWidth - caption.size(), caption.data(), caption.size());
+    head[CaptionWidth] = ' ';
+    lines.append(head, sizeof head);
     // Most values are printable ASCII, which the terminal rule leaves as they are.
-    if (std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+    if (IsPrintableAscii(value))
         lines += value;
     else
         lines += TerminalText(value);
@@ -66,23 +72,25 @@ std::string UpperHex(std::uint16_t value)
     return {Digits[value >> 12], Digits[(value >> 8) & 0xF], Digits[(value >> 4) & 0xF], Digits[value & 0xF]};
 }
 
-void AddWrapperLines(std::string& lines, const std::string& path, const WrapperDescription& wrapper)
+void AddWrapperLines(std::string& lines, std::string_view path, const WrapperDescription& wrapper)
 {
-    AddLine(lines, "Wrapper:", film::WrapperSummary(wrapper, SplitPath(path).name));
+    AddLine(lines, "Wrapper:", film::WrapperSummary(wrapper, FileNamePart(path)));
     if (wrapper.Name)
         AddLine(lines, "Wrapped Name:", *wrapper.Name);
+    std::string value;
     if (wrapper.Type || wrapper.Creator) {
-        std::string typeAndCreator = wrapper.Type.value_or("") + "/" + wrapper.Creator.value_or("");
+        value.append(wrapper.Type.value_or("")).append("/").append(wrapper.Creator.value_or(""));
         if (wrapper.FinderFlags)
-            typeAndCreator += ", flags " + UpperHex(*wrapper.FinderFlags);
-        AddLine(lines, "Type/Creator:", typeAndCreator);
+            value.append(", flags ").append(UpperHex(*wrapper.FinderFlags));
+        AddLine(lines, "Type/Creator:", value);
     }
-    if (wrapper.Created || wrapper.Modified)
-        AddLine(lines, "Dates:",
-                "created " + wrapper.Created.value_or("unknown") + ", modified " +
-                    wrapper.Modified.value_or("unknown"));
+    if (wrapper.Created || wrapper.Modified) {
+        value.assign("created ").append(wrapper.Created.value_or("unknown"));
+        value.append(", modified ").append(wrapper.Modified.value_or("unknown"));
+        AddLine(lines, "Dates:", value);
+    }
     if (const auto warning = BytesAfterFilmWarning(wrapper))
-        lines += *warning + "\n";
+        lines.append(*warning).append("\n");
 }
 
 std::string Hex(std::string_view bytes)
@@ -97,18 +105,27 @@ std::string Hex(std::string_view bytes)
     return hex;
 }
 
-// An 8-bit text by the program's text rule; bytes that are not UTF-8 also as hex, under key + "_hex", so
-// no two texts give the same line.
+// An 8-bit text by the program's text rule, which leaves ASCII as it is.
+void PutUtf8(JsonObject& object, std::string_view key, std::string_view bytes)
+{
+    if (IsAscii(bytes))
+        object.Text(key, bytes);
+    else
+        object.Text(key, AnsiToUtf8(bytes));
+}
+
+// The same; bytes that are not UTF-8 also as hex, under key + "_hex", so no two texts give the same line.
 void PutText(JsonObject& object, std::string_view key, std::string_view bytes)
 {
-    object.Text(key, AnsiToUtf8(bytes));
-    if (!IsValidUtf8(bytes))
+    PutUtf8(object, key, bytes);
+    if (!IsAscii(bytes) && !IsValidUtf8(bytes))
         object.Text(std::string(key) + "_hex", Hex(bytes));
 }
 
 JsonObject HeaderObject(const film::FilmHeader& header)
 {
     JsonObject object;
+    object.Reserve(256);
     object.Number("game_kind", header.GameKind)
         .Number("netgame_type", header.NetgameType)
         .Number("difficulty", header.Difficulty)
@@ -116,6 +133,12 @@ JsonObject HeaderObject(const film::FilmHeader& header)
         .Boolean("teams", header.Teams)
         .Boolean("veterans", header.Veterans);
     PutText(object, "map_tag", header.MapTag);
+    const bool allAscii = std::all_of(header.PlayerNames.begin(), header.PlayerNames.end(),
+                                      [](const std::string& name) { return IsAscii(name); });
+    if (allAscii) {
+        object.Texts("player_names", header.PlayerNames);
+        return object;
+    }
     std::vector<std::string> names;
     std::vector<std::string> hexNames;
     bool allUtf8 = true;
@@ -130,11 +153,12 @@ JsonObject HeaderObject(const film::FilmHeader& header)
     return object;
 }
 
-JsonObject WrapperObject(const std::string& path, const WrapperDescription& wrapper)
+JsonObject WrapperObject(std::string_view path, const WrapperDescription& wrapper)
 {
     JsonObject object;
-    object.Text("kind", film::WrapperKindKey(wrapper.Kind))
-        .Text("summary", AnsiToUtf8(film::WrapperSummary(wrapper, SplitPath(path).name)));
+    object.Reserve(512);
+    object.Text("kind", film::WrapperKindKey(wrapper.Kind));
+    PutUtf8(object, "summary", film::WrapperSummary(wrapper, FileNamePart(path)));
     if (wrapper.Version)
         object.Number("version", *wrapper.Version);
     if (wrapper.CrcOk)
@@ -184,12 +208,13 @@ std::optional<std::string> BytesAfterFilmWarning(const WrapperDescription& wrapp
     return std::to_string(after) + " bytes after the film (resource fork or padding) would be copied";
 }
 
-std::string SummaryAsText(const std::string& path, const InfoOfFile& info)
+void AppendSummaryAsText(std::string& lines, std::string_view path, const InfoOfFile& info)
 {
     const FilmSummary& summary = info.summary;
-    std::string lines;
-    lines.reserve(1024);  // the block of a film with its wrapper, without growing on the way
-    lines += TerminalText(path);
+    if (IsPrintableAscii(path))
+        lines += path;
+    else
+        lines += TerminalText(path);
     lines += '\n';
     AddLine(lines, "Envelope:", summary.Envelope == FilmEnvelope::MacBinary ? "MacBinary" : "bare");
     AddLine(lines, "Film:", summary.IsFilm ? "yes" : "no");
@@ -200,32 +225,34 @@ std::string SummaryAsText(const std::string& path, const InfoOfFile& info)
             lines += MaskedNamesNote;
     }
     AddWrapperLines(lines, path, info.wrapper);
-    return lines;
 }
 
-std::string SummaryAsJson(const std::string& path, const InfoOfFile& info)
+void AppendSummaryAsJson(std::string& out, std::string_view path, const InfoOfFile& info)
 {
     const FilmSummary& summary = info.summary;
     JsonObject object;
-    object.Text("file", AnsiToUtf8(path))
-        .Text("envelope", summary.Envelope == FilmEnvelope::MacBinary ? "macbinary" : "bare")
+    object.Reserve(1024);  // a film's line with its header and wrapper, without growing on the way
+    PutUtf8(object, "file", path);
+    object.Text("envelope", summary.Envelope == FilmEnvelope::MacBinary ? "macbinary" : "bare")
         .Boolean("is_film", summary.IsFilm)
         .Boolean("has_extended_characters", summary.HasExtendedCharacters);
     for (const TextField& field : TextFields)
-        object.Text(field.jsonKey, AnsiToUtf8(TextOf(summary, field.which)));
+        PutUtf8(object, field.jsonKey, TextOf(summary, field.which));
     if (!IsValidUtf8(path))
         object.Text("file_hex", Hex(path));
     if (info.header)
         object.Object("header", HeaderObject(*info.header));
     object.Object("wrapper", WrapperObject(path, info.wrapper)).Number("format", InfoJsonFormat);
-    return object.Str() + '\n';
+    object.AppendTo(out);
+    out += '\n';
 }
 
-std::string ErrorAsJson(const std::string& path, const std::string& message)
+void AppendErrorAsJson(std::string& out, std::string_view path, const std::string& message)
 {
     JsonObject object;
     object.Text("file", AnsiToUtf8(path)).Text("error", AnsiToUtf8(message));
     if (!IsValidUtf8(path))
         object.Text("file_hex", Hex(path));
-    return object.Number("format", InfoJsonFormat).Str() + '\n';
+    object.Number("format", InfoJsonFormat).AppendTo(out);
+    out += '\n';
 }

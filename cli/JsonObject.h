@@ -17,10 +17,18 @@ public:
     JsonObject& Object(std::string_view key, const JsonObject& object);
     JsonObject& Objects(std::string_view key, const std::vector<JsonObject>& objects);
 
+    // Room for this many bytes of members, for an object whose size is known roughly.
+    void Reserve(std::size_t bytes) { m_members.reserve(bytes); }
+
     // The object's text, without a line break.
     std::string Str() const;
+    // The same, appended to out.
+    void AppendTo(std::string& out) const;
 
 private:
+    // Appends ,"key":value (value in quotes when quoted) in one piece when both need no escape and are short;
+    // returns false, having appended nothing, otherwise.
+    bool AppendPlainMember(std::string_view key, std::string_view value, bool quoted);
     void Key(std::string_view key);
 
     std::string m_members;

@@ -4,8 +4,13 @@
 
 PathParts SplitPath(std::string_view path)
 {
-    const std::size_t nameStart = path.find_last_of(FileNameSeparators) + 1;  // npos + 1 == 0: no folder part
-    return {std::string(path.substr(0, nameStart)), std::string(path.substr(nameStart))};
+    const std::string_view name = FileNamePart(path);
+    return {std::string(path.substr(0, path.size() - name.size())), std::string(name)};
+}
+
+std::string_view FileNamePart(std::string_view path)
+{
+    return path.substr(path.find_last_of(FileNameSeparators) + 1);  // npos + 1 == 0: no folder part
 }
 
 std::string FileTitle(std::string_view path)

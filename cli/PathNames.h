@@ -12,6 +12,8 @@ struct PathParts {
 };
 
 PathParts SplitPath(std::string_view path);
+// The name part alone, a view of path.
+std::string_view FileNamePart(std::string_view path);
 
 // The file's name without its folder and without its last "." and what follows. A name without "." is
 // taken whole; a name whose only "." is its first character gives the empty title.

@@ -5,7 +5,10 @@
 
 ReadAheadFilmInput::ReadAheadFilmInput(film::FilmInput& input, std::optional<std::uint64_t> fileLength,
                                        std::size_t blockSize)
-    : m_input(input), m_block(blockSize), m_fileLength(fileLength)
+    : m_input(input),
+      m_blockSize(blockSize),
+      m_block(std::make_unique_for_overwrite<unsigned char[]>(blockSize)),
+      m_fileLength(fileLength)
 {
 }
 
@@ -17,15 +20,15 @@ void ReadAheadFilmInput::FillBlockAt(std::uint64_t position)
         return;
     }
     const std::size_t wanted =
-        m_fileLength ? static_cast<std::size_t>(std::min<std::uint64_t>(m_block.size(), *m_fileLength - position))
-                     : m_block.size();
+        m_fileLength ? static_cast<std::size_t>(std::min<std::uint64_t>(m_blockSize, *m_fileLength - position))
+                     : m_blockSize;
     if (position != m_inputPosition) {
         m_input.SeekFromStart(position);
         m_inputPosition = position;
     }
     m_blockStart = position;
     // One read: a short one need not mean the end, so only a read that gets nothing marks it.
-    m_blockLength = m_input.Read(m_block.data(), wanted);
+    m_blockLength = m_input.Read(m_block.get(), wanted);
     m_inputPosition += m_blockLength;
     if (m_blockLength == 0)
         m_nothingFrom = std::min(position, m_nothingFrom.value_or(position));
@@ -43,7 +46,7 @@ std::size_t ReadAheadFilmInput::Read(void* buffer, std::size_t count)
         }
         const std::size_t offset = static_cast<std::size_t>(m_position - m_blockStart);
         const std::size_t n = std::min(count - delivered, m_blockLength - offset);
-        std::memcpy(out + delivered, m_block.data() + offset, n);
+        std::memcpy(out + delivered, m_block.get() + offset, n);
         delivered += n;
         m_position += n;
     }

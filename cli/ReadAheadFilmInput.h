@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "film/FilmInput.h"
 
@@ -29,7 +29,8 @@ private:
 
     film::FilmInput& m_input;
     std::uint64_t m_inputPosition = 0;  // where the wrapped input stands, so that no seek is made to stay there
-    std::vector<unsigned char> m_block;
+    std::size_t m_blockSize;
+    std::unique_ptr<unsigned char[]> m_block;  // not cleared: only what a read placed is ever used
     std::uint64_t m_blockStart = 0;
     std::size_t m_blockLength = 0;
     std::optional<std::uint64_t> m_fileLength;

@@ -1,5 +1,7 @@
 #include "film/FilmFieldReading.h"
 
+#include <algorithm>
+
 #include "film/FilmInput.h"
 
 namespace film {
@@ -17,9 +19,16 @@ std::string ReadFieldAt(FilmInput& stream, std::uint64_t position, std::size_t w
     return ReadField(stream, width);
 }
 
-std::string FieldText(std::string_view field)
+std::string_view ReadFieldInto(FilmInput& stream, std::span<char> into)
 {
-    return std::string(field.substr(0, field.find('\0')));
+    const std::size_t got = stream.Read(into.data(), into.size());
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(got), into.end(), '\0');
+    return {into.data(), into.size()};
+}
+
+std::string_view FieldText(std::string_view field)
+{
+    return field.substr(0, field.find('\0'));
 }
 
 std::int8_t FieldSignedByte(std::string_view field)

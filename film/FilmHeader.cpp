@@ -1,5 +1,8 @@
 #include "film/FilmHeader.h"
 
+#include <algorithm>
+#include <array>
+
 #include "film/FilmFieldReading.h"
 #include "film/FilmInput.h"
 
@@ -9,7 +12,12 @@ FilmHeader ReadFilmHeader(FilmInput& stream, FilmEnvelope envelope)
 {
     using namespace FilmLayout;
     const std::uint64_t data = FilmDataOffset(envelope);
-    const auto byteAt = [&](std::uint64_t offset) { return ReadFieldAt(stream, data + offset, 1); };
+    std::array<char, PlayerRecordLength> buffer;  // the widest field: a single-player record
+    const auto fieldAt = [&](std::uint64_t offset, std::size_t width) {
+        stream.SeekFromStart(data + offset);
+        return ReadFieldInto(stream, {buffer.data(), width});
+    };
+    const auto byteAt = [&](std::uint64_t offset) { return fieldAt(offset, 1); };
 
     FilmHeader header;
     header.GameKind = static_cast<std::uint8_t>(byteAt(GameKindOffset)[0]);
@@ -19,12 +27,13 @@ FilmHeader ReadFilmHeader(FilmInput& stream, FilmEnvelope envelope)
     const auto flags = static_cast<std::uint8_t>(byteAt(OptionFlagsOffset)[0]);
     header.Teams = (flags & TeamsFlag) != 0;
     header.Veterans = (flags & VeteransFlag) != 0;
-    header.MapTag = FieldText(ReadFieldAt(stream, data + MapTagOffset, TagWidth));
+    header.MapTag = FieldText(fieldAt(MapTagOffset, TagWidth));
     // A single-player film's record is one text; a netgame record begins with a 32-byte name.
     const std::size_t nameWidth = header.GameKind == SinglePlayerGameKind ? PlayerRecordLength : PlayerNameWidth;
+    header.PlayerNames.reserve(static_cast<std::size_t>(std::max<std::int8_t>(header.Players, 0)));
     for (int record = 0; record < header.Players; ++record)
-        header.PlayerNames.push_back(
-            FieldText(ReadFieldAt(stream, data + FirstPlayerRecordOffset + record * PlayerRecordLength, nameWidth)));
+        header.PlayerNames.emplace_back(
+            FieldText(fieldAt(FirstPlayerRecordOffset + record * PlayerRecordLength, nameWidth)));
     return header;
 }
 

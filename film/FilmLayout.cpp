@@ -15,7 +15,7 @@ std::uint64_t FilmDataOffset(FilmEnvelope envelope)
     return envelope == FilmEnvelope::MacBinary ? FilmLayout::MacBinaryHeaderLength : 0;
 }
 
-bool PassesFilmTest(const std::string& typeTag, const std::string& creatorTag)
+bool PassesFilmTest(std::string_view typeTag, std::string_view creatorTag)
 {
     return typeTag == "save" || (typeTag == "reco" && creatorTag == "myth");
 }

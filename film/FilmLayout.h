@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace film {
 
@@ -30,6 +31,11 @@ inline constexpr std::uint64_t PlayerCountOffset = 141;
 inline constexpr std::uint64_t FirstPlayerRecordOffset = 172;
 inline constexpr std::size_t PlayerRecordLength = 108;
 inline constexpr std::size_t PlayerNameWidth = 32;
+// The most player records a header can name: its count is a signed byte.
+inline constexpr std::size_t MaximumPlayerRecords = 127;
+// How far into a file the header readers can reach: a MacBinary film's header with the most player records.
+inline constexpr std::uint64_t HeaderReach =
+    MacBinaryHeaderLength + FirstPlayerRecordOffset + MaximumPlayerRecords * PlayerRecordLength;
 
 inline constexpr std::uint8_t SinglePlayerGameKind = 2;
 inline constexpr std::uint8_t TeamsFlag = 0x02;
@@ -39,6 +45,6 @@ inline constexpr std::uint8_t VeteransFlag = 0x20;
 // Reads byte 0 of a stream positioned at its start.
 FilmEnvelope ClassifyEnvelope(FilmInput& stream);
 std::uint64_t FilmDataOffset(FilmEnvelope envelope);
-bool PassesFilmTest(const std::string& typeTag, const std::string& creatorTag);
+bool PassesFilmTest(std::string_view typeTag, std::string_view creatorTag);
 
 }  // namespace film

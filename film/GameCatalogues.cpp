@@ -86,7 +86,7 @@ std::string NetgameTypeName(std::int8_t index)
     return CatalogueName(NetgameTypeNames, index);
 }
 
-std::optional<std::string> FindMapTitle(const std::string& mapTag)
+std::optional<std::string> FindMapTitle(std::string_view mapTag)
 {
     const auto entry = std::find_if(Maps.begin(), Maps.end(), [&](const MapEntry& map) { return map.Tag == mapTag; });
     if (entry == Maps.end())

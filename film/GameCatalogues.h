@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace film {
 
@@ -10,6 +11,6 @@ namespace film {
 std::string DifficultyName(std::int8_t index);
 std::string NetgameTypeName(std::int8_t index);
 // The title of the map whose tag equals mapTag exactly, or none.
-std::optional<std::string> FindMapTitle(const std::string& mapTag);
+std::optional<std::string> FindMapTitle(std::string_view mapTag);
 
 }  // namespace film

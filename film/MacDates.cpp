@@ -5,14 +5,12 @@
 namespace film {
 
 namespace {
-// Digits written by hand: info prints two dates a file, and a formatted print costs more than the rest
-// of the wrapper.
-void AppendDigits(std::string& text, long value, int width)
+// Digits written by hand into a text made once: info prints two dates a file, and a formatted print costs
+// more than the rest of the wrapper.
+void PutDigits(char* at, long value, int width)
 {
-    char digits[4];
     for (int i = width - 1; i >= 0; --i, value /= 10)
-        digits[i] = static_cast<char>('0' + value % 10);
-    text.append(digits, static_cast<std::size_t>(width));
+        at[i] = static_cast<char>('0' + value % 10);
 }
 
 std::string IsoDate(std::chrono::sys_seconds moment)
@@ -21,21 +19,14 @@ std::string IsoDate(std::chrono::sys_seconds moment)
     const auto day = std::chrono::floor<std::chrono::days>(moment);
     const std::chrono::year_month_day date(day);
     const std::chrono::hh_mm_ss time(moment - day);
-    std::string text;
-    text.reserve(20);
-    AppendDigits(text, static_cast<int>(date.year()), 4);
-    text += '-';
-    AppendDigits(text, static_cast<unsigned>(date.month()), 2);
-    text += '-';
-    AppendDigits(text, static_cast<unsigned>(date.day()), 2);
-    text += 'T';
-    AppendDigits(text, time.hours().count(), 2);
-    text += ':';
-    AppendDigits(text, time.minutes().count(), 2);
-    text += ':';
-    AppendDigits(text, static_cast<long>(time.seconds().count()), 2);
-    text += 'Z';
-    return text;
+    char text[] = "YYYY-MM-DDThh:mm:ssZ";
+    PutDigits(text, static_cast<int>(date.year()), 4);
+    PutDigits(text + 5, static_cast<unsigned>(date.month()), 2);
+    PutDigits(text + 8, static_cast<unsigned>(date.day()), 2);
+    PutDigits(text + 11, time.hours().count(), 2);
+    PutDigits(text + 14, time.minutes().count(), 2);
+    PutDigits(text + 17, static_cast<long>(time.seconds().count()), 2);
+    return std::string(text, sizeof text - 1);
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "film/FilmFieldReading.h"
 #include "film/FilmInput.h"
@@ -15,7 +17,7 @@ using namespace FilmLayout;
 
 // Only netgame player names are masked: a non-zero byte outside 32..122 when taken as signed becomes
 // a dash. Returns whether any byte was masked, counting bytes after the name's end too.
-bool MaskExtendedCharacters(std::string& field)
+bool MaskExtendedCharacters(std::span<char> field)
 {
     bool masked = false;
     for (char& byte : field) {
@@ -28,24 +30,14 @@ bool MaskExtendedCharacters(std::string& field)
     return masked;
 }
 
-std::string JoinNames(const std::vector<std::string>& names)
-{
-    std::string joined;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            joined += ", ";
-        joined += names[i];
-    }
-    return joined;
-}
-
 const char* FlagText(std::uint8_t flags, std::uint8_t flag)
 {
     return (flags & flag) != 0 ? "Enabled" : "Disabled";
 }
 
 // Reads the fields in one fixed order and reports every text as it is set, so that what was decoded
-// before a file error stays in the summary (and on screen).
+// before a file error stays in the summary (and on screen). Fields are read into one buffer of the decoder's:
+// a folder of films is read thousands at a time.
 class SummaryDecoder {
 public:
     SummaryDecoder(FilmInput& stream, FilmSummary& summary, FilmSummaryObserver* observer)
@@ -59,12 +51,13 @@ public:
         m_summary = FilmSummary{};
         m_summary.Envelope = ClassifyEnvelope(m_stream);
         m_dataOffset = FilmDataOffset(m_summary.Envelope);
-        const std::string creatorTag = FieldText(ReadFilmField(CreatorTagOffset, TagWidth));
-        const std::string typeTag = FieldText(ReadFilmField(TypeTagOffset, TagWidth));
+        std::array<char, TagWidth> creatorTag;
+        FieldText(ReadFilmField(CreatorTagOffset, TagWidth)).copy(creatorTag.data(), TagWidth);
+        const std::string_view typeTag = FieldText(ReadFilmField(TypeTagOffset, TagWidth));
         if (m_observer != nullptr)
             m_observer->OnEnvelopeKnown(m_summary.Envelope);
 
-        m_summary.IsFilm = PassesFilmTest(typeTag, creatorTag);
+        m_summary.IsFilm = PassesFilmTest(typeTag, FieldText(std::string_view(creatorTag.data(), TagWidth)));
         m_summary.HasExtendedCharacters = false;
         if (m_summary.IsFilm)
             DecodeFilm();
@@ -76,9 +69,12 @@ private:
     void DecodeFilm()
     {
         Set(SummaryText::Name, FieldText(ReadFilmField(FilmNameOffset, FilmNameWidth)));
-        Set(SummaryText::MacBinaryName, m_summary.Envelope == FilmEnvelope::MacBinary
-                                            ? FieldText(ReadFieldAt(m_stream, MacBinaryNameOffset, MacBinaryNameWidth))
-                                            : "N/A");
+        if (m_summary.Envelope == FilmEnvelope::MacBinary) {
+            m_stream.SeekFromStart(MacBinaryNameOffset);
+            Set(SummaryText::MacBinaryName, FieldText(NextField(MacBinaryNameWidth)));
+        } else {
+            Set(SummaryText::MacBinaryName, "N/A");
+        }
 
         const std::int8_t playerCount = FieldSignedByte(ReadFilmField(PlayerCountOffset, 1));
         const bool singlePlayer =
@@ -90,39 +86,47 @@ private:
         Set(SummaryText::Teams, FlagText(optionFlags, TeamsFlag));
 
         m_stream.SeekFromStart(m_dataOffset + FirstPlayerRecordOffset);
-        const std::vector<std::string> names =
-            singlePlayer ? ReadSinglePlayerNames(playerCount) : ReadNetgamePlayerNames(playerCount);
-        Set(SummaryText::PlayerNames, JoinNames(names));
+        Set(SummaryText::PlayerNames,
+            singlePlayer ? ReadSinglePlayerNames(playerCount) : ReadNetgamePlayerNames(playerCount));
 
         Set(SummaryText::Difficulty, DifficultyName(FieldSignedByte(ReadFilmField(DifficultyOffset, 1))));
         Set(SummaryText::Map, FindMapTitle(FieldText(ReadFilmField(MapTagOffset, TagWidth))).value_or(""));
         Set(SummaryText::NetgameType, NetgameTypeName(FieldSignedByte(ReadFilmField(NetgameTypeOffset, 1))));
     }
 
-    // A single-player record is shown whole up to its first zero byte, unmasked.
-    std::vector<std::string> ReadSinglePlayerNames(std::int8_t playerCount)
+    // A single-player record is shown whole up to its first zero byte, unmasked. The names come joined by
+    // ", ".
+    std::string ReadSinglePlayerNames(std::int8_t playerCount)
     {
-        std::vector<std::string> names;
+        std::string names;
         if (playerCount >= 1)
             Set(SummaryText::Players, "Single");
         for (int record = 0; record < playerCount; ++record)
-            names.push_back(FieldText(ReadField(m_stream, PlayerRecordLength)));
+            AddName(names, record, FieldText(NextField(PlayerRecordLength)));
         Set(SummaryText::Teams, "N/A");
         Set(SummaryText::Veterans, "N/A");
         return names;
     }
 
-    std::vector<std::string> ReadNetgamePlayerNames(std::int8_t playerCount)
+    std::string ReadNetgamePlayerNames(std::int8_t playerCount)
     {
-        std::vector<std::string> names;
+        std::string names;
         for (int record = 0; record < playerCount; ++record) {
-            std::string name = ReadField(m_stream, PlayerNameWidth);
+            const std::string_view field = NextField(PlayerNameWidth);
+            std::span<char> name(m_field.data(), field.size());
             if (MaskExtendedCharacters(name))
                 m_summary.HasExtendedCharacters = true;
-            names.push_back(FieldText(name));
+            AddName(names, record, FieldText(field));
             m_stream.SeekFromCurrent(static_cast<std::int64_t>(PlayerRecordLength - PlayerNameWidth));
         }
         return names;
+    }
+
+    static void AddName(std::string& names, int record, std::string_view name)
+    {
+        if (record > 0)
+            names += ", ";
+        names += name;
     }
 
     void ClearTexts()
@@ -133,22 +137,30 @@ private:
             Set(which, "");
     }
 
-    std::string ReadFilmField(std::uint64_t filmOffset, std::size_t width)
+    std::string_view ReadFilmField(std::uint64_t filmOffset, std::size_t width)
     {
-        return ReadFieldAt(m_stream, m_dataOffset + filmOffset, width);
+        m_stream.SeekFromStart(m_dataOffset + filmOffset);
+        return NextField(width);
     }
 
-    void Set(SummaryText which, const std::string& text)
+    // The field at the stream's position, in the decoder's buffer until the next field is read.
+    std::string_view NextField(std::size_t width) { return ReadFieldInto(m_stream, {m_field.data(), width}); }
+
+    void Set(SummaryText which, std::string_view text) { Set(which, std::string(text)); }
+    void Set(SummaryText which, const char* text) { Set(which, std::string(text)); }
+    void Set(SummaryText which, std::string text)
     {
-        m_summary.Text(which) = text;
+        std::optional<std::string>& slot = m_summary.Text(which);
+        slot = std::move(text);
         if (m_observer != nullptr)
-            m_observer->OnTextSet(which, text);
+            m_observer->OnTextSet(which, *slot);
     }
 
     FilmInput& m_stream;
     FilmSummary& m_summary;
     FilmSummaryObserver* m_observer;
     std::uint64_t m_dataOffset = 0;
+    std::array<char, PlayerRecordLength> m_field;  // the widest field read: a single-player record
 };
 
 }  // namespace

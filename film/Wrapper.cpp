@@ -70,14 +70,17 @@ std::string WrapperSummary(const WrapperDescription& wrapper, std::string_view f
     std::string line = WrapperKindText(wrapper);
     if (wrapper.Problem)
         return line + ", damaged: " + wrapper.Problem->Text;
+    line.reserve(96);  // built in place: info writes one a file
     const bool binHex = wrapper.Kind == WrapperKind::BinHex;
     if (wrapper.CrcOk)
         line += *wrapper.CrcOk ? (binHex ? ", CRCs valid" : ", CRC valid")
                                : (binHex ? ", CRCs do not match" : ", CRC does not match");
-    line +=
-        wrapper.DataForkLength ? ", data fork " + std::to_string(*wrapper.DataForkLength) + " bytes" : ", no data fork";
+    if (wrapper.DataForkLength)
+        line.append(", data fork ").append(std::to_string(*wrapper.DataForkLength)).append(" bytes");
+    else
+        line += ", no data fork";
     if (wrapper.ResourceForkLength.value_or(0) > 0)
-        line += ", resource fork " + std::to_string(*wrapper.ResourceForkLength) + " bytes";
+        line.append(", resource fork ").append(std::to_string(*wrapper.ResourceForkLength)).append(" bytes");
     return line;
 }
 

@@ -74,6 +74,19 @@ struct WrapperDescription {
 // checked against fileLength before it is used. File errors propagate.
 WrapperDescription ReadWrapper(FilmInput& stream, std::uint64_t fileLength);
 
+// A wrapper, and the start of the film it holds where the film reader's own rule cannot find it: BinHex
+// encodes the data fork, AppleSingle places it where its table says. FilmStart is the data fork's first
+// bytes, up to FilmLayout::HeaderReach (all a film's header can take); it is there for a BinHex or
+// AppleSingle file that is not damaged and has a data fork, even when a CRC does not match.
+struct WrapperAndFilm {
+    WrapperDescription Wrapper;
+    std::optional<std::string> FilmStart;
+};
+
+// ReadWrapper, keeping the film's start on the way: a BinHex file is still decoded once; an AppleSingle
+// file costs one more read, at its data fork.
+WrapperAndFilm ReadWrapperAndFilm(FilmInput& stream, std::uint64_t fileLength);
+
 // "macbinary", "binhex", ... for programs; "MacBinary II", "BinHex 4.0", ... for people.
 const char* WrapperKindKey(WrapperKind kind);
 std::string WrapperKindText(const WrapperDescription& wrapper);

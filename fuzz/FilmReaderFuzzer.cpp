@@ -10,8 +10,10 @@
 
 #include "film/BinHexDecoder.h"
 #include "film/DataForkConversion.h"
+#include "film/FilmBytesInput.h"
 #include "film/FilmConversion.h"
 #include "film/FilmHeader.h"
+#include "film/FilmLayout.h"
 #include "film/FilmSummary.h"
 #include "film/Wrapper.h"
 #include "film/memory/MemoryConversionOutput.h"
@@ -73,6 +75,20 @@ void CheckWrapper(const std::string& bytes)
     MemoryConversionOutput output;
     const DataForkResult result = ConvertDataFork(input, wrapper, "Game", "Game-f", output, true);
     Require(!output.InProgress(), "an output was left in progress");
+
+    // The film info decodes from a BinHex or AppleSingle file begins as the data fork conversion writes.
+    MemoryFilmInput again(bytes);
+    const WrapperAndFilm withFilm = ReadWrapperAndFilm(again, bytes.size());
+    Require(withFilm.Wrapper.Kind == wrapper.Kind &&
+                withFilm.Wrapper.Problem.has_value() == wrapper.Problem.has_value(),
+            "the wrapper read differently with its film");
+    if (withFilm.FilmStart) {
+        Require(!result.Refusal && output.Bytes().substr(0, FilmLayout::HeaderReach) == *withFilm.FilmStart,
+                "the film's start is not the data fork's");
+        FilmBytesInput film(*withFilm.FilmStart);
+        FilmSummary inner;
+        ReadFilmSummary(film, inner);
+    }
     if (result.Refusal)
         return;
     Require(wrapper.Kind != WrapperKind::None && wrapper.Kind != WrapperKind::AppleDouble && !wrapper.Problem,

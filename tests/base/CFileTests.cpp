@@ -180,6 +180,25 @@ TEST(CFileData, ReadGivesWhatItGotThenZeroAtTheEnd)
     EXPECT_EQ(file.Read(buffer, 3), 0u);
 }
 
+// The length Open found is kept for a reader that takes the file as it was opened; GetLength asks again.
+TEST(CFileData, KeepsTheLengthItWasOpenedWithWhileGetLengthMeasuresNow)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "film", "12345");
+    CFile file;
+    ASSERT_TRUE(file.Open((folder / "film").string().c_str(),
+                          CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary));
+    EXPECT_EQ(file.GetLengthAtOpen(), 5u);
+    file.Seek(0, CFile::end);
+    file.Write("678", 3);
+    EXPECT_EQ(file.GetLength(), 8u);
+    EXPECT_EQ(file.GetLengthAtOpen(), 5u);
+
+    CFile output;
+    output.OpenOrThrow((folder / "out").string().c_str(), kCreate);
+    EXPECT_EQ(output.GetLengthAtOpen(), 0u);
+}
+
 TEST(CFileData, CreateReplacesAnExistingFileOnClose)
 {
     ScratchFolder folder;

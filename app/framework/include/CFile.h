@@ -61,6 +61,9 @@ public:
     ULONGLONG Seek(LONGLONG offset, UINT from);
     // The file's length as it stands now.
     ULONGLONG GetLength() const;
+    // The file's length as Open found it (0 for an output), known without asking the system again: for a
+    // reader that takes the file as it was when opened. GetLength measures it now.
+    ULONGLONG GetLengthAtOpen() const { return m_lengthAtOpen; }
     // Closes; an output is committed first (CommitOutput). Does nothing when closed. The descriptor is
     // released even when it fails, and an output that could not be committed is removed.
     void Close();
@@ -82,6 +85,7 @@ private:
     CString NameForErrors() const;
     void ThrowIfClosed() const;
 
+    ULONGLONG m_lengthAtOpen = 0;
     CString m_strFilePath;  // as given to the last Open that succeeded; kept after Close for errors
     std::unique_ptr<OutputInProgress> m_pOutput;  // while an output is being written
 };

@@ -127,3 +127,17 @@ TEST_F(InfoOfMacutilsFiles, ConvertWritesTheFilmUnarExtracts)
     EXPECT_EQ(whole.substr(0, Film().size()), Film());
     EXPECT_EQ(Wrapper(m_folder, "Evening.bin")["bytes_after_data_fork"], whole.size() - Film().size());
 }
+
+// The film inside a BinHex file that macutils wrote shows the texts of the film itself.
+TEST_F(InfoOfMacutilsFiles, ShowsTheTextsOfTheFilmInsideABinHexFile)
+{
+    const auto namesAndTexts = [&](const std::string& name) {
+        const std::string out = RunCli({"info", name}, m_folder.Path()).out;
+        const std::size_t from = out.find("          Film:");
+        return out.substr(from, out.find("       Wrapper:") - from);
+    };
+
+    EXPECT_NE(namesAndTexts("Evening.film").find("Player Names: Alice, Bob\n"), std::string::npos);
+    EXPECT_EQ(namesAndTexts("Evening.hqx"), namesAndTexts("Evening.film"));
+    EXPECT_EQ(namesAndTexts("Standard.hqx"), namesAndTexts("Evening.film"));
+}

@@ -28,17 +28,19 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
         return fail(CFileException::badPath, SystemFile::kNoSuchPath);
 
     std::unique_ptr<OutputInProgress> output;
+    ULONGLONG length = 0;  // an output begins empty
     int handle;
     int failure = 0;
     if (flags & modeCreate) {
         output = std::make_unique<OutputInProgress>();
         handle = output->Begin(given.str(), !(flags & modeNoReplace), (flags & 0x3) == modeReadWrite, failure);
     } else {
-        handle = SystemFile::OpenExisting(given.str(), flags, failure);
+        handle = SystemFile::OpenExisting(given.str(), flags, failure, length);
     }
     if (handle == hFileNull)
         return fail(SystemFile::OpenFailureCause(given.str(), failure, output != nullptr), failure);
     m_hFile = handle;
+    m_lengthAtOpen = length;
     m_pOutput = std::move(output);
     m_strFilePath = given;
     return TRUE;

@@ -30,8 +30,8 @@ bool FolderExists(const std::string& path)
 }
 
 // Makes a descriptor opened for reading ours: a regular file, locked. Returns 0 or the errno of the step
-// that failed.
-int TakeOver(int fd)
+// that failed. The one fstat that checks the type also gives the length, so a reader need not ask again.
+int TakeOver(int fd, ULONGLONG& length)
 {
     struct stat status {};
     if (fstat(fd, &status) != 0)
@@ -41,6 +41,7 @@ int TakeOver(int fd)
         return S_ISDIR(status.st_mode) ? EISDIR : ENODEV;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0)
         return errno;
+    length = static_cast<ULONGLONG>(status.st_size);
     // O_NONBLOCK stays: it only mattered for the open itself, and reads and writes of a regular file ignore it.
     return 0;
 }
@@ -53,7 +54,7 @@ const int kNoSuchPath = ENOENT;
 const int kDiskFull = ENOSPC;
 const int kBadHandle = EBADF;
 
-int OpenExisting(const std::string& path, UINT flags, int& error)
+int OpenExisting(const std::string& path, UINT flags, int& error, ULONGLONG& length)
 {
     // O_NONBLOCK keeps a FIFO or a device from holding up the open itself.
     const int openFlags = AccessFlags(flags) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
@@ -65,7 +66,7 @@ int OpenExisting(const std::string& path, UINT flags, int& error)
         error = errno;
         return CFile::hFileNull;
     }
-    if (const int failure = TakeOver(fd)) {
+    if (const int failure = TakeOver(fd, length)) {
         ::close(fd);
         error = failure;
         return CFile::hFileNull;

@@ -20,8 +20,9 @@ DWORD AccessRights(UINT flags)
     }
 }
 
-// Makes a handle opened for reading ours: a file on a disk. Returns 0 or the error of the step that failed.
-DWORD TakeOver(HANDLE file)
+// Makes a handle opened for reading ours: a file on a disk, its length known. Returns 0 or the error of the
+// step that failed.
+DWORD TakeOver(HANDLE file, ULONGLONG& length)
 {
     // A console, printer port, pipe or NUL could block or never end; none of them holds a film. A folder
     // never opens here (CreateFileW refuses it without FILE_FLAG_BACKUP_SEMANTICS).
@@ -30,6 +31,10 @@ DWORD TakeOver(HANDLE file)
         const DWORD failure = GetLastError();  // with FILE_TYPE_UNKNOWN, set when the question itself failed
         return type == FILE_TYPE_UNKNOWN && failure != NO_ERROR ? failure : ERROR_ACCESS_DENIED;
     }
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file, &size))
+        return GetLastError();
+    length = static_cast<ULONGLONG>(size.QuadPart);
     return 0;
 }
 
@@ -57,7 +62,7 @@ const int kNoSuchPath = ERROR_PATH_NOT_FOUND;
 const int kDiskFull = ERROR_DISK_FULL;
 const int kBadHandle = ERROR_INVALID_HANDLE;
 
-int OpenExisting(const std::string& path, UINT flags, int& error)
+int OpenExisting(const std::string& path, UINT flags, int& error, ULONGLONG& length)
 {
     // Share mode 0: while this handle is open nobody else may open the file, and an open that finds it
     // open elsewhere fails with a sharing violation. The handle is not inherited by started programs.
@@ -67,7 +72,7 @@ int OpenExisting(const std::string& path, UINT flags, int& error)
         error = LastError();
         return CFile::hFileNull;
     }
-    if (const DWORD failure = TakeOver(file)) {
+    if (const DWORD failure = TakeOver(file, length)) {
         CloseHandle(file);
         error = static_cast<int>(failure);
         return CFile::hFileNull;
