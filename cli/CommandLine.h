@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "filmbatch/OutputNameTemplate.h"
+
 struct HelpRequest {};
 struct VersionRequest {};
 
@@ -17,6 +19,9 @@ struct ConvertRequest {
     std::vector<std::string> files;
     std::optional<std::string> output;
     bool force = false;
+    // --into and --template: outputs named from the template, in the folder or beside each input.
+    std::optional<std::string> into;
+    std::optional<OutputNameTemplate> nameTemplate;
 };
 
 struct UsageError {

@@ -7,6 +7,7 @@
 #include "app/framework/include/CFile.h"
 #include "app/framework/include/FileErrorMessage.h"
 #include "app/framework/include/FileNames.h"
+#include "cli/OutputNaming.h"
 #include "cli/PathNames.h"
 #include "cli/TerminalText.h"
 #include "film/FilmConversion.h"
@@ -85,7 +86,7 @@ ExitStatus RunConvert(const ConvertRequest& request, std::ostream& out, std::ost
     for (const std::string& inputPath : request.files) {
         Outcome outcome;
         try {
-            outcome = ConvertOne(inputPath, request.output.value_or(DefaultOutputPath(inputPath)), request.force);
+            outcome = ConvertOne(inputPath, OutputPathFor(request, inputPath), request.force);
         } catch (const CFileException& error) {
             outcome = {ExitFailed, FileErrorMessage(error).str()};
         }
