@@ -15,6 +15,7 @@
 #include "app/framework/include/CFileDialog.h"
 #include "app/framework/include/CGdiObject.h"
 #include "app/framework/include/CMenu.h"
+#include "app/framework/include/CProgressCtrl.h"
 #include "app/framework/include/CRect.h"
 #include "app/framework/include/CStatic.h"
 #include "app/framework/include/CString.h"

@@ -30,6 +30,8 @@ LRESULT DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     HWND__* window = Windows::Find(hWnd);
     if (!window)
         return 0;
+    if (window->kind == WindowKind::Progress && message >= WM_USER)
+        return ProgressBarMessage(*window, message, wParam, lParam);
     switch (message) {
     case WM_SETTEXT:
         SetWindowTextOf(*window, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
