@@ -1,7 +1,7 @@
 // The dialog templates as the build compiled them from reelwright.rc, control by control.
 #include "res/ReelwrightWebAddress.h"
-#include "res/ResourceTables.h"
-#include "res/WinStyles.h"
+#include "app/framework/qt/resources/ResourceTables.h"
+#include "app/framework/include/WinStyles.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // rc_compile on small scripts of the tests' own: what the statements it accepts compile to, and that
 // everything else stops the build with the file and line where it was found.
-#include "res/tools/CompiledScript.h"
-#include "res/tools/RcError.h"
-#include "res/WinStyles.h"
+#include "tools/rc/CompiledScript.h"
+#include "tools/rc/RcError.h"
+#include "app/framework/include/WinStyles.h"
 #include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ protected:
     }
     Rc::CompiledScript Compile(const std::string& script)
     {
-        return Rc::CompileScript(Write("test.rc", script), {fs::path(RES_SOURCE_DIR)});
+        return Rc::CompileScript(Write("test.rc", script), {fs::path(RES_SOURCE_DIR), fs::path(FRAMEWORK_INCLUDE_DIR)});
     }
 
     // Runs the tool as the build does; its standard error lands in `errors`.
@@ -168,7 +168,7 @@ TEST_F(ResourceCompiler, ToolFailsWithTheLocationAndLeavesNoOutput)
     const fs::path script = Write("broken.rc", "#include \"WinStyles.h\"\n\n1 ICON\n");
     const fs::path output = Write("out.cpp", "stale tables from an earlier build");
     std::string errors;
-    EXPECT_EQ(RunTool({"-I", RES_SOURCE_DIR, "-o", output.string(), script.string()}, errors), 1);
+    EXPECT_EQ(RunTool({"-I", RES_SOURCE_DIR, "-I", FRAMEWORK_INCLUDE_DIR, "-o", output.string(), script.string()}, errors), 1);
     EXPECT_EQ(errors.rfind(script.string() + ":3: error: ", 0), 0u) << errors;
     EXPECT_FALSE(fs::exists(output));
 }

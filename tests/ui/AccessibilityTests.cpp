@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/base/accessibility/CaptionRule.h"
+#include "app/framework/common/accessibility/CaptionRule.h"
 #include "app/framework/include/Framework.h"
 #include "app/framework/testing/UiTestSeams.h"
 #include "app/framework/qt/windows/WindowRecord.h"

@@ -11,7 +11,7 @@
 #include "app/framework/include/Framework.h"
 #include "app/framework/testing/UiTestSeams.h"
 #include "tests/support/ModalRun.h"
-#include "res/ResourceTables.h"
+#include "app/framework/qt/resources/ResourceTables.h"
 #include "res/resource.h"
 
 namespace {

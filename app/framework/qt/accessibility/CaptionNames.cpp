@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "app/framework/base/accessibility/CaptionRule.h"
+#include "app/framework/common/accessibility/CaptionRule.h"
 #include "app/framework/qt/controls/ControlWidgets.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 // How assistive tools name a control that has no text of its own: by the caption beside it
-// (app/framework/base/accessibility/CaptionRule.h), measured on the Qt widgets.
+// (app/framework/common/accessibility/CaptionRule.h), measured on the Qt widgets.
 #include <QString>
 
 #include "app/framework/qt/windows/WindowRecord.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/framework/qt/resources/DialogUnits.h"
-#include "res/ResourceTables.h"
+#include "app/framework/qt/resources/ResourceTables.h"
 #include "app/framework/qt/windows/WindowRecord.h"
 
 // A static control. It paints itself through WM_PAINT, so that an attached object may take over.

@@ -4,7 +4,7 @@
 
 #include "app/framework/qt/dialogs/DialogWindow.h"
 #include "app/framework/qt/dialogs/ModalLoops.h"
-#include "res/ResourceTables.h"
+#include "app/framework/qt/resources/ResourceTables.h"
 #include "app/framework/qt/windows/WindowRecord.h"
 
 struct CDialog::Modal {

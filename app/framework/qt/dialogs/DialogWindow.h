@@ -6,7 +6,7 @@
 // own, else the system menu, which so stays in reach where the window manager keeps Alt+Space.
 #include <QDialog>
 
-#include "res/ResourceTables.h"
+#include "app/framework/qt/resources/ResourceTables.h"
 #include "app/framework/include/WinUser.h"
 
 class DialogWindow : public QDialog {

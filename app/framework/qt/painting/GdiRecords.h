@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/framework/base/painting/GdiHandles.h"
+#include "app/framework/common/painting/GdiHandles.h"
 #include "app/framework/include/WinGdi.h"
 #include "app/framework/include/WinUser.h"
 

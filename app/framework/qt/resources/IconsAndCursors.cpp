@@ -11,7 +11,7 @@
 #include "app/framework/include/CWinApp.h"
 #include "app/framework/qt/painting/GdiRecords.h"
 #include "app/framework/qt/resources/IconRecords.h"
-#include "res/ResourceTables.h"
+#include "app/framework/qt/resources/ResourceTables.h"
 
 namespace {
 

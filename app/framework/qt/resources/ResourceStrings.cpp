@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/framework/include/CWinApp.h"
-#include "res/ResourceTables.h"
+#include "app/framework/qt/resources/ResourceTables.h"
 
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size)
 {

@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 
-#include "app/framework/base/windows/MessageDelivery.h"
-#include "app/framework/base/windows/MessageRouting.h"
+#include "app/framework/common/windows/MessageDelivery.h"
+#include "app/framework/common/windows/MessageRouting.h"
 #include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/qt/windows/WindowRecord.h"
 

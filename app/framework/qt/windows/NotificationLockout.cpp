@@ -1,4 +1,4 @@
-#include "app/framework/base/windows/NotificationLockout.h"
+#include "app/framework/common/windows/NotificationLockout.h"
 
 #include "app/framework/qt/windows/WindowRecord.h"
 

@@ -1,4 +1,4 @@
-#include "app/framework/base/windows/TopLevelWindows.h"
+#include "app/framework/common/windows/TopLevelWindows.h"
 
 #include "app/framework/qt/windows/WindowRecord.h"
 

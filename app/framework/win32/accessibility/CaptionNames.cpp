@@ -5,7 +5,7 @@
 #include <oleacc.h>
 #include <vector>
 
-#include "app/framework/base/accessibility/CaptionRule.h"
+#include "app/framework/common/accessibility/CaptionRule.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // How assistive tools name a control that has no text of its own: by the caption beside it
-// (app/framework/base/accessibility/CaptionRule.h), measured on the system's windows. The system's own rule
+// (app/framework/common/accessibility/CaptionRule.h), measured on the system's windows. The system's own rule
 // takes the static text before an edit box in the tab order, which names the Input box after the group box
 // above it, and names a static text by its text, so an information label would be read as its value alone.
 #include <string>

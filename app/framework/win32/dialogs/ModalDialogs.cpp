@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/framework/include/CWinApp.h"
-#include "app/framework/base/painting/GdiHandles.h"
+#include "app/framework/common/painting/GdiHandles.h"
 #include "app/framework/win32/windows/WindowObjects.h"
 
 namespace {

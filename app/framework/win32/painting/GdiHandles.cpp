@@ -1,5 +1,5 @@
 // The drawing services are the system's own; it says what a handle is.
-#include "app/framework/base/painting/GdiHandles.h"
+#include "app/framework/common/painting/GdiHandles.h"
 
 bool Gdi::IsDeviceContext(HDC hDC)
 {

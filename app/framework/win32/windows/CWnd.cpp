@@ -3,7 +3,7 @@
 #include <shellapi.h>
 #include <string>
 
-#include "app/framework/base/painting/GdiHandles.h"
+#include "app/framework/common/painting/GdiHandles.h"
 #include "app/framework/include/CDC.h"
 #include "app/framework/include/CMenu.h"
 #include "app/framework/win32/text/WideText.h"

@@ -1,5 +1,5 @@
 #include "app/framework/include/CWinApp.h"
-#include "app/framework/base/windows/MessageRouting.h"
+#include "app/framework/common/windows/MessageRouting.h"
 #include "app/framework/win32/windows/WindowObjects.h"
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)

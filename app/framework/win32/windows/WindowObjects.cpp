@@ -4,9 +4,9 @@
 #include <memory>
 #include <set>
 
-#include "app/framework/base/messages/HandlerErrors.h"
-#include "app/framework/base/windows/MessageDelivery.h"
-#include "app/framework/base/windows/NotificationLockout.h"
+#include "app/framework/common/messages/HandlerErrors.h"
+#include "app/framework/common/windows/MessageDelivery.h"
+#include "app/framework/common/windows/NotificationLockout.h"
 
 namespace {
 

@@ -1,6 +1,0 @@
-#pragma once
-
-// Accessible roles, numbered as Windows numbers them.
-#include "app/framework/base/system/windef.h"
-
-inline constexpr DWORD ROLE_SYSTEM_LINK = 0x1E;
