@@ -14,6 +14,7 @@
 #include "app/framework/include/CFileException.h"
 #include "app/framework/include/CFileDialog.h"
 #include "app/framework/include/CGdiObject.h"
+#include "app/framework/include/CListCtrl.h"
 #include "app/framework/include/CMenu.h"
 #include "app/framework/include/CProgressCtrl.h"
 #include "app/framework/include/CRect.h"

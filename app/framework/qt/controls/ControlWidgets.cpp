@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -14,6 +15,7 @@
 #include "app/framework/qt/accessibility/AccessibleControls.h"
 #include "app/framework/qt/accessibility/CaptionNames.h"
 #include "app/framework/qt/controls/ButtonControls.h"
+#include "app/framework/qt/controls/ListViewControl.h"
 #include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/qt/painting/GdiRecords.h"
 #include "app/framework/qt/painting/TextContrast.h"
@@ -37,6 +39,8 @@ WindowKind KindOf(const Resources::ControlTemplate& control)
         return WindowKind::Edit;
     if (control.className == PROGRESS_CLASSA)
         return WindowKind::Progress;
+    if (control.className == WC_LISTVIEWA)
+        return WindowKind::ListView;
     if (control.className == "BUTTON") {
         switch (control.style & BS_TYPEMASK) {
         case BS_GROUPBOX: return WindowKind::GroupBox;
@@ -67,6 +71,7 @@ QWidget* MakeWidget(WindowKind kind, QWidget* parent)
         bar->setValue(0);
         return bar;
     }
+    case WindowKind::ListView: return MakeListView(parent);
     default: return new StaticControl(parent);
     }
 }
@@ -233,6 +238,8 @@ HWND CreateControl(const Resources::ControlTemplate& control, HWND dialog, const
     }
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         QObject::connect(edit, &QLineEdit::textChanged, [hWnd] { NotifyParent(hWnd, EN_CHANGE); });
+    if (kind == WindowKind::ListView)
+        ConnectListViewNotifications(hWnd);
     Windows::ApplyStyle(hWnd);
     return hWnd;
 }
@@ -260,6 +267,10 @@ void Windows::ApplyStyle(HWND hWnd)
         widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         break;
     case WindowKind::CheckBox: widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); break;
+    case WindowKind::ListView:
+        static_cast<QFrame*>(widget)->setFrameShape((window->style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+        widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        break;
     case WindowKind::Edit: {
         auto* edit = static_cast<QLineEdit*>(widget);
         edit->setReadOnly(window->style & ES_READONLY);
@@ -298,7 +309,8 @@ void SetWindowTextOf(HWND__& window, std::string_view bytes)
     }
     case WindowKind::Edit: static_cast<QLineEdit*>(widget)->setText(text); break;
     case WindowKind::ToolTip:
-    case WindowKind::Progress: break;
+    case WindowKind::Progress:
+    case WindowKind::ListView: break;
     }
 }
 
@@ -315,7 +327,8 @@ std::string WindowTextOf(const HWND__& window)
     case WindowKind::GroupBox: return FromQt(static_cast<const GroupBoxControl*>(widget)->text);
     case WindowKind::Edit: return FromQt(static_cast<const QLineEdit*>(widget)->text());
     case WindowKind::ToolTip:
-    case WindowKind::Progress: return {};
+    case WindowKind::Progress:
+    case WindowKind::ListView: return {};
     }
     return {};
 }
