@@ -8,6 +8,7 @@
 #include "app/framework/include/FileErrorMessage.h"
 #include "app/framework/include/FileNames.h"
 #include "cli/FileErrorNote.h"
+#include "cli/OutputNaming.h"
 #include "cli/PathNames.h"
 #include "cli/TerminalText.h"
 #include "film/DataForkConversion.h"
@@ -124,7 +125,7 @@ ExitStatus RunConvert(const ConvertRequest& request, std::ostream& out, std::ost
     for (const std::string& inputPath : request.files) {
         Outcome outcome;
         try {
-            outcome = ConvertOne(inputPath, request.output.value_or(DefaultOutputPath(inputPath)), request);
+            outcome = ConvertOne(inputPath, OutputPathFor(request, inputPath), request);
         } catch (const CFileException& error) {
             outcome = {ExitFailed, FileErrorMessage(error).str(), FileErrorNote(error)};
         }

@@ -26,8 +26,8 @@ struct AFX_MESSAGE {
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;  // 0 ends the map
-    UINT nCode;     // WM_COMMAND: the notification code
-    UINT nID;       // WM_COMMAND: the first and last command or control id
+    UINT nCode;     // WM_COMMAND, WM_NOTIFY: the notification code
+    UINT nID;       // WM_COMMAND, WM_NOTIFY: the first and last command or control id
     UINT nLastID;
     LRESULT (*pfn)(CCmdTarget* target, const AFX_MESSAGE& message);
 };
@@ -82,6 +82,11 @@ protected: \
     ,
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_EN_CHANGE(id, memberFxn)  ON_CONTROL(EN_CHANGE, id, memberFxn)
+
+// void memberFxn(NMHDR* pNMHDR, LRESULT* pResult): a WM_NOTIFY of that code from that control
+#define ON_NOTIFY(code, id, memberFxn)                                                        \
+    {WM_NOTIFY, UINT(code), UINT(id), UINT(id), AFX_MSG_HANDLER(                              \
+        LRESULT result = 0; self->memberFxn(reinterpret_cast<NMHDR*>(m.lParam), &result); return result;)},
 
 // Notifications the parent sends back to the control they came from
 #define ON_CONTROL_REFLECT(code, memberFxn) \
