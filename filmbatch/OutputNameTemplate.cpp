@@ -35,9 +35,13 @@ OutputNameFields OutputNameFieldsOf(std::string_view fileTitle, const film::Film
     return fields;
 }
 
+OutputNameTemplate::OutputNameTemplate() : OutputNameTemplate(std::get<OutputNameTemplate>(Parse(DefaultOutputNameTemplate)))
+{
+}
+
 std::variant<OutputNameTemplate, std::string> OutputNameTemplate::Parse(std::string_view text)
 {
-    OutputNameTemplate parsed;
+    OutputNameTemplate parsed{Empty{}};
     std::string literal;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '{') {

@@ -28,12 +28,18 @@ OutputNameFields OutputNameFieldsOf(std::string_view fileTitle, const film::Film
 // {players} and {date}. A name made from it is portable and at most 31 bytes (PortableFileName.h).
 class OutputNameTemplate {
 public:
+    // The main dialog's proposal, DefaultOutputNameTemplate below.
+    OutputNameTemplate();
+
     // The template, or the text of what is wrong with it (an unknown token, a brace left open).
     static std::variant<OutputNameTemplate, std::string> Parse(std::string_view text);
 
     std::string NameFor(const OutputNameFields& fields) const;
 
 private:
+    struct Empty {};
+    explicit OutputNameTemplate(Empty) {}
+
     struct Piece {
         std::string literal;
         std::string OutputNameFields::*field = nullptr;  // a token when set
