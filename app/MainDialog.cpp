@@ -5,6 +5,7 @@
 #include <string>
 
 #include "about/AboutDialog.h"
+#include "app/browser/FilmBrowserDialog.h"
 #include "app/CharacterWarningSetting.h"
 #include "app/ProgramObjects.h"
 #include "app/framework/include/FileNames.h"
@@ -239,8 +240,36 @@ void CMainDialog::OnOutputOrWarningChanged()
     UpdateData(TRUE);
 }
 
+void CMainDialog::ShowFilmBrowser(const FilmBrowserSource& source)
+{
+    if (!m_browser || !m_browser->m_hWnd) {
+        m_browser = std::make_unique<CFilmBrowserDialog>(this);
+        if (!m_browser->CreateBrowser()) {
+            m_browser.reset();
+            return;
+        }
+    }
+    m_browser->ShowSource(source);
+    m_browser->ShowWindow(m_browser->IsIconic() ? SW_RESTORE : SW_SHOW);
+    m_browser->SetForegroundWindow();
+}
+
+void CMainDialog::CloseFilmBrowser()
+{
+    if (m_browser && m_browser->m_hWnd)
+        m_browser->DestroyWindow();
+    m_browser.reset();
+}
+
+void CMainDialog::OnCancel()
+{
+    CloseFilmBrowser();
+    CDialog::OnCancel();
+}
+
 void CMainDialog::OnClose()
 {
+    CloseFilmBrowser();
     AfxGetApp()->WriteProfileInt(CharacterWarningSection, CharacterWarningEntry, m_bCharWarning);
     CloseFilms();
     CDialog::OnClose();

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "app/browser/FilmBrowserSource.h"
 #include "app/framework/include/Framework.h"
+
+class CFilmBrowserDialog;
 
 // The program's one window: choose a film (with Open, on the command line or by dropping it on the
 // window), see what its header says, and write it without its MacBinary envelope.
@@ -13,6 +18,8 @@ public:
     // Offers or withdraws conversion: Convert and the Output box together. Withdrawing also empties the
     // output name, on screen too.
     void EnableConversion(BOOL bEnable);
+    // Opens the film browser over the dialog on source, or brings the open one forward showing source.
+    void ShowFilmBrowser(const FilmBrowserSource& source);
 
     CButton m_btnConvert;
     CEdit m_editOutput;
@@ -22,10 +29,12 @@ public:
     HICON m_hIcon;
     CString m_strFilmAtStart;  // a film to open once the dialog is shown, if any
     CToolTipCtrl m_inputTip;   // the open file's full path and the wrapper it arrives in, over the Input box
+    std::unique_ptr<CFilmBrowserDialog> m_browser;  // the film browser once opened
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnCancel() override;
 
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnPaint();
@@ -41,6 +50,8 @@ protected:
 
 private:
     void CloseFilms();
+    // Closes the browser, its batch cancelled first, before the dialog goes.
+    void CloseFilmBrowser();
     // The Open command for a film given rather than chosen in the Open dialog: as if the dialog had
     // chosen it, the current folder moved to the film's.
     void OpenGivenFilm(LPCSTR path);

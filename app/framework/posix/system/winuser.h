@@ -79,6 +79,7 @@ inline constexpr INT SW_SHOWNORMAL = 1;
 inline constexpr INT SW_SHOWMINIMIZED = 2;
 inline constexpr INT SW_SHOWMAXIMIZED = 3;
 inline constexpr INT SW_SHOW = 5;
+inline constexpr INT SW_RESTORE = 9;
 
 // Dialog results
 inline constexpr int IDOK = 1;

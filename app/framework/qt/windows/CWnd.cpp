@@ -179,6 +179,33 @@ BOOL CWnd::IsIconic() const
     return window && window->widget && window->widget->isMinimized();
 }
 
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    QWidget* widget = Windows::WidgetOf(m_hWnd);
+    if (!widget)
+        return FALSE;
+    const BOOL wasVisible = widget->isVisible() ? TRUE : FALSE;
+    switch (nCmdShow) {
+    case SW_HIDE: widget->hide(); break;
+    case SW_SHOWMINIMIZED: widget->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: widget->showMaximized(); break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE: widget->showNormal(); break;
+    default: widget->show(); break;
+    }
+    return wasVisible;
+}
+
+BOOL CWnd::SetForegroundWindow()
+{
+    QWidget* widget = Windows::WidgetOf(m_hWnd);
+    if (!widget)
+        return FALSE;
+    widget->raise();
+    widget->activateWindow();
+    return TRUE;
+}
+
 void CWnd::GetClientRect(LPRECT lpRect) const
 {
     const HWND__* window = Windows::Find(m_hWnd);

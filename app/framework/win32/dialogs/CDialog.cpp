@@ -109,6 +109,20 @@ INT_PTR CDialog::DoModal()
     return modal.result;
 }
 
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    if (m_hWnd || m_pModal)
+        return FALSE;
+    m_nIDHelp = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    const HWND hWnd = CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDHelp),
+                                         m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr, &DialogAccess::DialogProc,
+                                         reinterpret_cast<LPARAM>(this));
+    return hWnd ? TRUE : FALSE;
+}
+
 void CDialog::EndDialog(int nResult)
 {
     if (!m_pModal)
