@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/browser/FilmBrowserSource.h"
 #include "app/framework/include/Framework.h"
@@ -28,6 +29,7 @@ public:
     int m_bCharWarning;   // the Character Warning option
     HICON m_hIcon;
     CString m_strFilmAtStart;  // a film to open once the dialog is shown, if any
+    std::optional<FilmBrowserSource> m_browserAtStart;  // what the browser opens on once the dialog is shown, if any
     CToolTipCtrl m_inputTip;   // the open file's full path and the wrapper it arrives in, over the Input box
     std::unique_ptr<CFilmBrowserDialog> m_browser;  // the film browser once opened
 

@@ -5,6 +5,7 @@
 // Dialogs, strings, icon, cursor and bitmap
 #define IDD_ABOUT           100
 #define IDS_ABOUTBOX        101
+#define IDS_FILMBROWSER     103
 #define IDD_MAIN            102
 #define IDD_BROWSER         104
 #define IDR_MAINFRAME       128
@@ -48,8 +49,9 @@
 // Control of the About dialog; it shares its number with IDC_PLAYER_NAMES, which lives in another dialog
 #define IDC_WEB_LINK 1008
 
-// System-menu command that shows the About box
+// System-menu commands that show the About box and the film browser (the system keeps the low four bits)
 #define IDM_ABOUTBOX 0x0010
+#define IDM_FILMBROWSER 0x0020
 
 // Controls that are never addressed
 #define IDC_STATIC (-1)
