@@ -6,6 +6,7 @@
 
 #include "about/AboutDialog.h"
 #include "app/browser/FilmBrowserDialog.h"
+#include "app/browser/FilmBrowserMessages.h"
 #include "app/CharacterWarningSetting.h"
 #include "app/ProgramObjects.h"
 #include "app/framework/include/FileNames.h"
@@ -69,6 +70,7 @@ ON_EN_CHANGE(IDC_OUTPUT, OnOutputOrWarningChanged)
 ON_BN_CLICKED(IDC_CHAR_WARNING, OnOutputOrWarningChanged)
 ON_WM_DROPFILES()
 ON_MESSAGE(WM_OPEN_FILM_AT_START, OnOpenFilmAtStart)
+ON_MESSAGE(WM_OPEN_FILM_FROM_BROWSER, OnOpenFilmFromBrowser)
 END_MESSAGE_MAP()
 
 BOOL CMainDialog::OnInitDialog()
@@ -185,6 +187,12 @@ void CMainDialog::OpenGivenFilm(LPCSTR path)
 LRESULT CMainDialog::OnOpenFilmAtStart(WPARAM, LPARAM)
 {
     OpenGivenFilm(m_strFilmAtStart);
+    return 0;
+}
+
+LRESULT CMainDialog::OnOpenFilmFromBrowser(WPARAM, LPARAM lParam)
+{
+    OpenGivenFilm(reinterpret_cast<LPCSTR>(lParam));
     return 0;
 }
 
