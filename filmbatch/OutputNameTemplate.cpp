@@ -19,7 +19,10 @@ constexpr std::array<std::pair<std::string_view, std::string OutputNameFields::*
     {"date", &OutputNameFields::date},
 }};
 
-std::string TextOf(const std::optional<std::string>& text) { return AnsiToUtf8(text.value_or("")); }
+std::string TextOf(const std::optional<std::string>& text)
+{
+    return AnsiToUtf8(text.value_or(""));
+}
 
 }  // namespace
 
@@ -35,7 +38,8 @@ OutputNameFields OutputNameFieldsOf(std::string_view fileTitle, const film::Film
     return fields;
 }
 
-OutputNameTemplate::OutputNameTemplate() : OutputNameTemplate(std::get<OutputNameTemplate>(Parse(DefaultOutputNameTemplate)))
+OutputNameTemplate::OutputNameTemplate()
+    : OutputNameTemplate(std::get<OutputNameTemplate>(Parse(DefaultOutputNameTemplate)))
 {
 }
 
@@ -54,7 +58,8 @@ std::variant<OutputNameTemplate, std::string> OutputNameTemplate::Parse(std::str
         const std::string_view token = text.substr(i + 1, close - i - 1);
         const auto known = std::find_if(Tokens.begin(), Tokens.end(), [&](const auto& t) { return t.first == token; });
         if (known == Tokens.end())
-            return "unknown token {" + std::string(token) + "} in the template; known are {title}, {name}, {map}, "
+            return "unknown token {" + std::string(token) +
+                   "} in the template; known are {title}, {name}, {map}, "
                    "{type}, {players} and {date}";
         parsed.m_pieces.push_back({std::move(literal), known->second});
         literal.clear();

@@ -8,7 +8,7 @@
 
 namespace film {
 struct FilmSummary;
-}
+}  // namespace film
 
 // What a template's tokens stand for, as the user reads them (UTF-8).
 struct OutputNameFields {

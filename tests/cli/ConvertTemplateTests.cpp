@@ -91,7 +91,7 @@ TEST(ConvertTemplate, DoesNotNumberANameGivenWithO)
     const CliResult result = RunCli({"convert", "Game.mac", "-o", "taken"}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, "Game.mac: taken already exists; use --force to replace it.\n");
+    EXPECT_EQ(result.err, "Game.mac: " + (folder / "taken").string() + " already exists; use --force to replace it.\n");
     EXPECT_EQ(ReadBytes(folder / "taken"), "x");
     EXPECT_FALSE(fs::exists(folder / "taken-2"));
 }

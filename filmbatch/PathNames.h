@@ -13,10 +13,5 @@ struct PathParts {
 
 PathParts SplitPath(std::string_view path);
 
-// The file's name without its folder and without its last "." and what follows. A name without "." is
-// taken whole; a name whose only "." is its first character gives the empty title.
-std::string FileTitle(std::string_view path);
-
-// Where convert writes when no output is given: beside the input, its title followed by "-f", as the
-// dialog proposes.
+// The main dialog's proposal for an output: beside the input, its title followed by "-f".
 std::string DefaultOutputPath(std::string_view inputPath);
