@@ -55,7 +55,9 @@ std::string BrowserRow::Text(BrowserColumn column) const
     case BrowserColumn::Envelope:
         if (!record.error.empty())
             return "";
-        return record.wrapper.Kind == film::WrapperKind::None ? "None" : film::WrapperKindText(record.wrapper);
+        if (record.wrapper.Kind != film::WrapperKind::None)
+            return film::WrapperKindText(record.wrapper);
+        return WrappedFilm() ? "MacBinary" : "None";
     case BrowserColumn::Name: return text(film::SummaryText::Name);
     case BrowserColumn::Map: return text(film::SummaryText::Map);
     case BrowserColumn::NetgameType: return text(film::SummaryText::NetgameType);
@@ -74,6 +76,12 @@ std::string BrowserRow::Text(BrowserColumn column) const
 bool BrowserRow::IsFilm() const
 {
     return record.error.empty() && (record.summary.IsFilm || NeedsConversionToOpen());
+}
+
+bool BrowserRow::WrappedFilm() const
+{
+    return IsFilm() && (record.wrapper.Kind != film::WrapperKind::None ||
+                        record.summary.Envelope == film::FilmEnvelope::MacBinary);
 }
 
 bool BrowserRow::NeedsConversionToOpen() const

@@ -19,6 +19,9 @@ struct BrowserRow {
     // Shown dimmed: not a film, an AppleDouble companion (the Macintosh information, no film), a file that
     // could not be read.
     bool Dimmed() const;
+    // A film in a wrapper: one the wrapper reader knows, or a film the main dialog reads as MacBinary-wrapped
+    // (its byte 0) whose header the reader does not take for MacBinary.
+    bool WrappedFilm() const;
     // A film the main dialog cannot open as it is: its own rule would read the wrapper, not the film.
     bool NeedsConversionToOpen() const;
     // The row's tip: its error, or for a film in BinHex or AppleSingle that it must be converted to open.

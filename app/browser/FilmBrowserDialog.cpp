@@ -250,9 +250,7 @@ void CFilmBrowserDialog::OnDoubleClick(NMHDR*, LRESULT* pResult)
 
 void CFilmBrowserDialog::OnOK()
 {
-    // Enter: the selected film opens in the main dialog; the window stays.
-    if (CWnd::GetFocus() == &m_list)
-        OpenSelectedFilm();
+    // Enter outside the list does nothing; the window stays.
 }
 
 void CFilmBrowserDialog::OpenSelectedFilm()
@@ -271,6 +269,11 @@ void CFilmBrowserDialog::OpenSelectedFilm()
 
 BOOL CFilmBrowserDialog::PreTranslateMessage(MSG* pMsg)
 {
+    // Enter in the list opens the selected film, before the list or the dialog manager takes the key.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == WPARAM(VK_RETURN) && pMsg->hwnd == m_list.m_hWnd) {
+        OpenSelectedFilm();
+        return TRUE;
+    }
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == WPARAM(VK_F5)) {
         // Not while a batch runs: its results belong to the rows it was given.
         if (m_batch.Running())
@@ -312,11 +315,8 @@ void CFilmBrowserDialog::ShowStatus()
     std::size_t films = 0;
     std::size_t wrapped = 0;
     for (const BrowserRow& row : m_rows) {
-        if (!row.IsFilm())
-            continue;
-        ++films;
-        if (row.record.wrapper.Kind != film::WrapperKind::None)
-            ++wrapped;
+        films += row.IsFilm() ? 1 : 0;
+        wrapped += row.WrappedFilm() ? 1 : 0;
     }
     std::string status = Counted(films, "film", "films") + ", " + Counted(wrapped, "wrapped film", "wrapped films") +
                          ", " + std::to_string(m_list.GetSelectedCount()) + " selected";
