@@ -7,6 +7,7 @@
 
 #include "about/AboutDialog.h"
 #include "app/browser/FilmBrowserDialog.h"
+#include "app/browser/FilmBrowserMessages.h"
 #include "app/CharacterWarningSetting.h"
 #include "app/GivenPaths.h"
 #include "app/browser/BrowserFolderSetting.h"
@@ -73,6 +74,7 @@ ON_EN_CHANGE(IDC_OUTPUT, OnOutputOrWarningChanged)
 ON_BN_CLICKED(IDC_CHAR_WARNING, OnOutputOrWarningChanged)
 ON_WM_DROPFILES()
 ON_MESSAGE(WM_OPEN_FILM_AT_START, OnOpenFilmAtStart)
+ON_MESSAGE(WM_OPEN_FILM_FROM_BROWSER, OnOpenFilmFromBrowser)
 END_MESSAGE_MAP()
 
 BOOL CMainDialog::OnInitDialog()
@@ -203,6 +205,12 @@ LRESULT CMainDialog::OnOpenFilmAtStart(WPARAM, LPARAM)
         ShowFilmBrowser(*m_browserAtStart);
     else
         OpenGivenFilm(m_strFilmAtStart);
+    return 0;
+}
+
+LRESULT CMainDialog::OnOpenFilmFromBrowser(WPARAM, LPARAM lParam)
+{
+    OpenGivenFilm(reinterpret_cast<LPCSTR>(lParam));
     return 0;
 }
 

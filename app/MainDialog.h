@@ -47,6 +47,7 @@ protected:
     afx_msg void OnOutputOrWarningChanged();
     afx_msg void OnDropFiles(HDROP hDropInfo);
     afx_msg LRESULT OnOpenFilmAtStart(WPARAM, LPARAM);
+    afx_msg LRESULT OnOpenFilmFromBrowser(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 

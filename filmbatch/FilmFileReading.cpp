@@ -13,13 +13,14 @@ FilmFileContents ReadFilmFileContents(const std::string& path)
     contents.size = input.GetLength();
     FilmInputOnFile reader(input);
     film::ReadFilmSummary(reader, contents.summary);
+    contents.wrapper = film::ReadWrapper(reader, contents.size);
     input.Close();
     return contents;
 }
 
 FilmFileRecord ReadFilmFile(ListedFile file)
 {
-    FilmFileRecord record{std::move(file), {}, {}, {}, {}};
+    FilmFileRecord record{std::move(file), {}, {}, {}, {}, {}};
     record.error = record.file.error;
     if (!record.error.empty())
         return record;
@@ -27,6 +28,7 @@ FilmFileRecord ReadFilmFile(ListedFile file)
     try {
         FilmFileContents contents = ReadFilmFileContents(record.file.path);
         record.summary = std::move(contents.summary);
+        record.wrapper = std::move(contents.wrapper);
         record.size = contents.size;
     } catch (const CFileException& error) {
         record.error = FileErrorMessage(error).str();

@@ -45,6 +45,9 @@
 #define IDC_CANCEL_CONVERSION   1113
 #define IDC_EXPORT_LIST         1114
 #define IDC_BROWSER_STATUS      1115
+#define IDC_DATA_FORK_ONLY      1116
+#define IDC_OUTPUTS_LABEL       1117
+#define IDC_TEMPLATE_LABEL      1118
 
 // Control of the About dialog; it shares its number with IDC_PLAYER_NAMES, which lives in another dialog
 #define IDC_WEB_LINK 1008

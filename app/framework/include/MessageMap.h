@@ -132,6 +132,14 @@ protected: \
         WM_DROPFILES, 0, 0, 0, AFX_MSG_HANDLER(self->OnDropFiles(reinterpret_cast<HDROP>(m.wParam)); return 0;) \
     } \
     ,
+// void OnSize(UINT nType, int cx, int cy): the client area's new size
+#define ON_WM_SIZE() \
+    { \
+        WM_SIZE, 0, 0, 0, \
+            AFX_MSG_HANDLER(self->OnSize(UINT(m.wParam), int(LOWORD(DWORD(m.lParam))), int(HIWORD(DWORD(m.lParam)))); \
+                            return 0;) \
+    } \
+    ,
 #define ON_WM_QUERYDRAGICON() \
     { \
         WM_QUERYDRAGICON, 0, 0, 0, AFX_MSG_HANDLER(return reinterpret_cast<LRESULT>(self->OnQueryDragIcon());) \

@@ -2,6 +2,7 @@
 
 // The framework's stand-in for <commctrl.h>: the common controls the program uses, their window classes,
 // messages and notifications.
+#include "app/framework/posix/system/windef.h"
 #include "app/framework/posix/system/winuser.h"
 
 // Progress bar
@@ -21,6 +22,37 @@ using PPBRANGE = PBRANGE*;
 inline constexpr UINT NM_FIRST = 0U;
 inline constexpr UINT NM_RETURN = NM_FIRST - 4U;
 inline constexpr UINT NM_DBLCLK = NM_FIRST - 3U;
+inline constexpr UINT NM_CUSTOMDRAW = NM_FIRST - 12U;
+
+// Custom drawing (NM_CUSTOMDRAW): the stage asked about, and the answers. A list view asks at
+// CDDS_PREPAINT; answered CDRF_NOTIFYITEMDRAW it asks for each row at CDDS_ITEMPREPAINT, where the parent may
+// set the row's text colour and answer CDRF_NEWFONT.
+inline constexpr DWORD CDDS_PREPAINT = 0x1;
+inline constexpr DWORD CDDS_ITEM = 0x10000;
+inline constexpr DWORD CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
+inline constexpr COLORREF CLR_DEFAULT = 0xFF000000;
+inline constexpr LRESULT CDRF_DODEFAULT = 0x0;
+inline constexpr LRESULT CDRF_NEWFONT = 0x2;
+inline constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x20;
+
+struct NMCUSTOMDRAW {
+    NMHDR hdr;
+    DWORD dwDrawStage;
+    HDC hdc;
+    RECT rc;
+    DWORD_PTR dwItemSpec;  // a list view's row
+    UINT uItemState;
+    LPARAM lItemlParam;  // the row's item data
+};
+using LPNMCUSTOMDRAW = NMCUSTOMDRAW*;
+
+struct NMLVCUSTOMDRAW {
+    NMCUSTOMDRAW nmcd;
+    COLORREF clrText;
+    COLORREF clrTextBk;
+    int iSubItem;
+};
+using LPNMLVCUSTOMDRAW = NMLVCUSTOMDRAW*;
 
 // List view
 inline constexpr const char* WC_LISTVIEWA = "SysListView32";

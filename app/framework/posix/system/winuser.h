@@ -6,6 +6,7 @@
 #include "app/framework/posix/system/wintypes.h"
 
 // Messages
+inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
@@ -37,6 +38,20 @@ inline constexpr UINT WM_MBUTTONUP = 0x0208;
 inline constexpr UINT WM_DROPFILES = 0x0233;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;  // from here to 0xBFFF: the program's own messages
+
+// WM_SIZE's wParam
+inline constexpr WPARAM SIZE_RESTORED = 0;
+inline constexpr WPARAM SIZE_MINIMIZED = 1;
+inline constexpr WPARAM SIZE_MAXIMIZED = 2;
+
+// Virtual-key codes of the keys the program names (letters and digits are their capitals)
+inline constexpr int VK_RETURN = 0x0D;
+inline constexpr int VK_SHIFT = 0x10;
+inline constexpr int VK_CONTROL = 0x11;
+inline constexpr int VK_MENU = 0x12;
+inline constexpr int VK_F5 = 0x74;
+// The key's state: the high bit set while it is held down.
+SHORT GetKeyState(int nVirtKey);
 
 // Button messages and check states
 inline constexpr UINT BM_GETCHECK = 0x00F0;

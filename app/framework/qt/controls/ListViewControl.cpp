@@ -1,11 +1,13 @@
 #include "app/framework/qt/controls/ListViewControl.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeView>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -26,6 +28,9 @@ public:
         std::vector<QString> texts;
     };
 
+    // The colour of a row's text, as the parent answers NM_CUSTOMDRAW; none for the default.
+    std::function<QVariant(int row, LPARAM param)> foreground;
+
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
     int columnCount(const QModelIndex& parent = {}) const override
     {
@@ -39,6 +44,8 @@ public:
             const Row& row = m_rows[std::size_t(index.row())];
             return std::size_t(index.column()) < row.texts.size() ? row.texts[std::size_t(index.column())] : QString();
         }
+        if (role == Qt::ForegroundRole && foreground)
+            return foreground(index.row(), m_rows[std::size_t(index.row())].param);
         if (role == Qt::TextAlignmentRole && std::size_t(index.column()) < m_columns.size() &&
             (m_columns[std::size_t(index.column())].format & LVCFMT_RIGHT))
             return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -134,6 +141,8 @@ private:
     std::vector<Row> m_rows;
 };
 
+QVariant RowForeground(HWND hWnd, int row, LPARAM param);
+
 class ListViewControl final : public QTreeView {
 public:
     explicit ListViewControl(QWidget* parent) : QTreeView(parent)
@@ -149,6 +158,7 @@ public:
         header()->setSectionsClickable(true);
         header()->setSectionsMovable(false);
         header()->setStretchLastSection(false);
+        m_model.foreground = [this](int row, LPARAM param) { return RowForeground(Windows::FromWidget(this), row, param); };
     }
     ListViewModel& Model() { return m_model; }
     DWORD extendedStyle = 0;
@@ -162,14 +172,32 @@ private:
 
 ListViewControl* ViewOf(const HWND__& window) { return dynamic_cast<ListViewControl*>(window.widget.data()); }
 
-void Notify(HWND hWnd, NMHDR& header)
+LRESULT Notify(HWND hWnd, NMHDR& header)
 {
     const HWND__* window = Windows::Find(hWnd);
     if (!window || !window->parent)
-        return;
+        return 0;
     header.hwndFrom = hWnd;
     header.idFrom = UINT_PTR(window->id);
-    SendMessageA(window->parent, WM_NOTIFY, WPARAM(window->id), reinterpret_cast<LPARAM>(&header));
+    return SendMessageA(window->parent, WM_NOTIFY, WPARAM(window->id), reinterpret_cast<LPARAM>(&header));
+}
+
+// Custom drawing as the system's list view asks for it, once for the list and once for the row, where the
+// view asks for a row's text colour.
+QVariant RowForeground(HWND hWnd, int row, LPARAM param)
+{
+    NMLVCUSTOMDRAW draw{};
+    draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+    draw.nmcd.dwDrawStage = CDDS_PREPAINT;
+    if (!(Notify(hWnd, draw.nmcd.hdr) & CDRF_NOTIFYITEMDRAW))
+        return {};
+    draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+    draw.nmcd.dwItemSpec = DWORD_PTR(row);
+    draw.nmcd.lItemlParam = param;
+    draw.clrText = CLR_DEFAULT;
+    if (!(Notify(hWnd, draw.nmcd.hdr) & CDRF_NEWFONT) || draw.clrText == CLR_DEFAULT)
+        return {};
+    return QColor(int(draw.clrText & 0xFF), int((draw.clrText >> 8) & 0xFF), int((draw.clrText >> 16) & 0xFF));
 }
 
 // The virtual-key code of a key, for LVN_KEYDOWN: letters and digits as their capitals, and the keys the

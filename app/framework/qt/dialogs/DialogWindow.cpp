@@ -98,6 +98,13 @@ void DialogWindow::closeEvent(QCloseEvent* event)
     SendMessageA(Handle(), WM_CLOSE, 0, 0);
 }
 
+void DialogWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const WPARAM kind = isMaximized() ? SIZE_MAXIMIZED : isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+    SendMessageA(Handle(), WM_SIZE, kind, MAKELPARAM(WORD(width()), WORD(height())));
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
     // Shift+F10 asks for a context menu as the Menu key does, which Qt leaves to the platform.
