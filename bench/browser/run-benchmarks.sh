@@ -32,7 +32,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$make_files" films "$work/films" 10000
 mkdir "$work/thousand"
-ls "$work/films" | head -n 1000 | while read -r name; do cp "$work/films/$name" "$work/thousand/"; done
+films=("$work"/films/*)
+cp "${films[@]:0:1000}" "$work/thousand/"
 
 echo "== Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -42,7 +43,7 @@ cd "$work/films"
 hyperfine --warmup 1 --runs "$runs" --style basic --export-json "$work/info.json" \
   -n "info --json" "$cli info --json * >/dev/null" >/dev/null
 for ((run = 1; run <= runs; run++)); do
-  "$browser" list "$work/films" 10000 | tee -a "$work/browser.txt"
+  "$browser" list "$work/films" 10000 2>/dev/null | tee -a "$work/browser.txt"
 done
 python3 - "$work/info.json" "$work/browser.txt" <<'EOF_PY'
 import json, re, statistics, sys
@@ -64,10 +65,11 @@ EOF_PY
 echo
 echo "== Converting 1,000 films into an empty folder"
 cd "$work/thousand"
-hyperfine --warmup 1 --runs "$runs" --style basic --export-json "$work/convert.json" \
+# The bare films among them are refused by both, as the main dialog refuses them (exit status 1).
+hyperfine --warmup 1 --runs "$runs" --style basic --ignore-failure --export-json "$work/convert.json" \
   --prepare "rm -rf $work/out && mkdir $work/out" \
-  -n batch "$batch $work/out *" \
-  -n "convert --into" "$cli convert --into $work/out * >/dev/null" >/dev/null
+  -n batch "$batch $work/out * 2>/dev/null" \
+  -n "convert --into" "$cli convert --into $work/out * >/dev/null 2>&1" >/dev/null
 python3 - "$work/convert.json" <<'EOF_PY'
 import json, sys
 r = {x["command"]: x for x in json.load(open(sys.argv[1]))["results"]}
@@ -77,4 +79,4 @@ EOF_PY
 
 echo
 echo "== Soak: $opens films opened one after another from the browser into the main dialog"
-"$browser" soak "$work/films" 10000 "$opens"
+"$browser" soak "$work/films" 10000 "$opens" 2>/dev/null
