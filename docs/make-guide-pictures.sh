@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the user guide's pictures of the program's windows on a virtual display and writes them to
-# docs/guide/: the window as it starts, the Open dialog, a wrapped film opened, the conversion's box and
-# the About box.
+# docs/guide/: the window as it starts, the Open dialog, a wrapped film opened, the conversion's box, the
+# About box, and the film browser on the folder of films before and after converting them.
 #   docs/make-guide-pictures.sh          (as root: the pictures are taken in a private mount namespace)
 # Builds the default preset first; REELWRIGHT_BIN=path runs that program instead.
 # The films lie where a player keeps them, /home/dana/Myth Films, on a /home of the namespace's own (an
@@ -47,6 +47,8 @@ when="2026-11-21 20:14" film "Hill Fight.mac" 128 "Hill Fight" crbr Alice Bob Ca
 when="2026-11-22 21:03" film "Ford Defence.mac" 128 "Ford Defence" crbr Dana Jules
 when="2026-11-28 19:47" film "Saturday Night Melee.mac" 128 "Saturday Night Melee" crbr Dana Jules Alice Bob
 when="2026-12-05 22:31" film "River Run" 0 "River Run" crbr Alice Bob
+printf 'Saturday league: four players, Crow'"'"'s Bridge.\n' >"$films/League rules.txt"
+touch -d "2026-11-20 18:00" "$films/League rules.txt"
 
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
@@ -83,6 +85,20 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wait_for "[[ -n \$(top \"^About Reelwright\$\") ]]"
   shot "$(top "^About Reelwright$")" about.png
   xdotool key Return
+  xdotool key alt+F4
+  wait "$pid"
+
+  # The film browser over the main dialog, on the folder, then after converting every film in it.
+  "$program" "$films" & pid=$!
+  wait_for "[[ -n \$(top \"^Film Browser - Myth Films\$\") ]]"
+  browser=$(top "^Film Browser - Myth Films$")
+  xdotool windowsize "$browser" 900 520
+  xdotool windowfocus --sync "$browser"
+  shot "$browser" browser.png
+  xdotool key ctrl+a alt+c
+  sleep 1.5
+  shot "$browser" browser-converted.png
+  xdotool key Escape
   xdotool key alt+F4
   wait "$pid"
 ' pictures "$program" "$films" "$guide"
