@@ -99,7 +99,7 @@ INT_PTR CDialog::DoModal()
     {
         ModalScope scope(owner, this);
         if (!modal.ended && IsWindow(hWnd)) {
-            ShowWindow(hWnd, SW_SHOW);
+            ::ShowWindow(hWnd, SW_SHOW);
             RunModalLoop(hWnd, modal.ended);
         }
     }
