@@ -47,8 +47,6 @@ when="2026-11-21 20:14" film "Hill Fight.mac" 128 "Hill Fight" crbr Alice Bob Ca
 when="2026-11-22 21:03" film "Ford Defence.mac" 128 "Ford Defence" crbr Dana Jules
 when="2026-11-28 19:47" film "Saturday Night Melee.mac" 128 "Saturday Night Melee" crbr Dana Jules Alice Bob
 when="2026-12-05 22:31" film "River Run" 0 "River Run" crbr Alice Bob
-printf 'Saturday league: four players, Crow'"'"'s Bridge.\n' >"$films/League rules.txt"
-touch -d "2026-11-20 18:00" "$films/League rules.txt"
 
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
@@ -88,17 +86,23 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool key alt+F4
   wait "$pid"
 
-  # The film browser over the main dialog, on the folder, then after converting every film in it.
+  # The film browser over the main dialog, on the folder (a note among the films), then after converting
+  # every film in it.
+  printf "Saturday league: four players, one map.\n" >"$films/League rules.txt"
+  touch -d "2026-11-20 18:00" "$films/League rules.txt"
   "$program" "$films" & pid=$!
   wait_for "[[ -n \$(top \"^Film Browser - Myth Films\$\") ]]"
   browser=$(top "^Film Browser - Myth Films$")
-  xdotool windowsize "$browser" 900 520
   xdotool windowfocus --sync "$browser"
   shot "$browser" browser.png
   xdotool key ctrl+a alt+c
   sleep 1.5
+  # The list scrolled to its right end, where the Result column is.
+  xdotool mousemove --window "$browser" 690 307 click --repeat 4 --delay 200 1
   shot "$browser" browser-converted.png
   xdotool key Escape
+  main=$(top ^Reelwright$)
+  xdotool windowfocus --sync "$main"
   xdotool key alt+F4
   wait "$pid"
 ' pictures "$program" "$films" "$guide"

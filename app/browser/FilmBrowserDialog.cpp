@@ -18,7 +18,7 @@ constexpr UINT WM_FILES_CONVERTED = WM_APP + 11;
 // Not a film: the list's own grey for text that is not available.
 constexpr COLORREF DimmedText = RGB(128, 128, 128);
 
-constexpr int ColumnWidths[BrowserColumnCount] = {150, 90, 120, 100, 90, 50, 70, 45, 55, 160, 70, 110, 200};
+constexpr int ColumnWidths[BrowserColumnCount] = {140, 80, 110, 90, 100, 50, 60, 55, 55, 130, 60, 110, 180};
 
 const std::vector<WindowLayout::Rule> LayoutRules = {
     {IDC_FILM_LIST, WindowLayout::Width | WindowLayout::Height},
