@@ -18,7 +18,7 @@ constexpr UINT WM_FILES_CONVERTED = WM_APP + 11;
 // Not a film: the list's own grey for text that is not available.
 constexpr COLORREF DimmedText = RGB(128, 128, 128);
 
-constexpr int ColumnWidths[BrowserColumnCount] = {150, 90, 120, 100, 90, 50, 70, 45, 55, 160, 70, 110, 200};
+constexpr int ColumnWidths[BrowserColumnCount] = {140, 80, 110, 90, 100, 50, 60, 55, 55, 130, 60, 110, 180};
 
 const std::vector<WindowLayout::Rule> LayoutRules = {
     {IDC_FILM_LIST, WindowLayout::Width | WindowLayout::Height},
@@ -84,9 +84,12 @@ ON_NOTIFY(LVN_COLUMNCLICK, IDC_FILM_LIST, OnColumnClick)
 ON_NOTIFY(NM_DBLCLK, IDC_FILM_LIST, OnDoubleClick)
 ON_NOTIFY(LVN_ITEMCHANGED, IDC_FILM_LIST, OnItemChanged)
 ON_NOTIFY(NM_CUSTOMDRAW, IDC_FILM_LIST, OnCustomDraw)
+ON_NOTIFY(LVN_GETINFOTIP, IDC_FILM_LIST, OnGetInfoTip)
 ON_EN_CHANGE(IDC_FILTER, OnFilterChanged)
 ON_BN_CLICKED(IDC_FILMS_ONLY, OnFilterChanged)
 ON_BN_CLICKED(IDC_INCLUDE_SUBFOLDERS, OnIncludeSubfolders)
+ON_BN_CLICKED(IDC_CHOOSE_FOLDER, OnChooseFolder)
+ON_BN_CLICKED(IDC_CHOOSE_OUTPUT, OnChooseOutputFolder)
 ON_BN_CLICKED(IDC_CONVERT_SELECTED, OnConvertSelected)
 ON_BN_CLICKED(IDC_CANCEL_CONVERSION, OnCancelConversion)
 ON_BN_CLICKED(IDC_EXPORT_LIST, OnExportList)
@@ -97,7 +100,7 @@ END_MESSAGE_MAP()
 BOOL CFilmBrowserDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
     for (int column = 0; column < BrowserColumnCount; ++column) {
         const bool number = column == int(BrowserColumn::Size);
         m_list.InsertColumn(column, BrowserColumnHeadings[std::size_t(column)], number ? LVCFMT_RIGHT : LVCFMT_LEFT,
@@ -242,6 +245,19 @@ void CFilmBrowserDialog::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
     }
 }
 
+void CFilmBrowserDialog::OnGetInfoTip(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    auto* request = reinterpret_cast<NMLVGETINFOTIP*>(pNMHDR);
+    const auto row = std::size_t(request->lParam);
+    if (row < m_rows.size() && request->pszText && request->cchTextMax > 0) {
+        const std::string tip = m_rows[row].Tip();
+        const std::size_t length = std::min(tip.size(), std::size_t(request->cchTextMax - 1));
+        tip.copy(request->pszText, length);
+        request->pszText[length] = '\0';
+    }
+    *pResult = 0;
+}
+
 void CFilmBrowserDialog::OnDoubleClick(NMHDR*, LRESULT* pResult)
 {
     OpenSelectedFilm();
@@ -308,6 +324,26 @@ void CFilmBrowserDialog::OnIncludeSubfolders()
         return;
     }
     ReadSource();
+}
+
+void CFilmBrowserDialog::OnChooseFolder()
+{
+    if (m_batch.Running()) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    CFolderPickerDialog picker(m_source.folder.empty() ? nullptr : m_source.folder.c_str(), 0, this);
+    if (picker.DoModal() == IDOK)
+        ShowSource({picker.GetFolderPath().str(), {}});
+}
+
+void CFilmBrowserDialog::OnChooseOutputFolder()
+{
+    CFolderPickerDialog picker(m_outputFolder ? m_outputFolder->c_str() : nullptr, 0, this);
+    if (picker.DoModal() != IDOK)
+        return;
+    m_outputFolder = picker.GetFolderPath().str();
+    SetDlgItemText(IDC_OUTPUT_FOLDER, m_outputFolder->c_str());
 }
 
 void CFilmBrowserDialog::ShowStatus()

@@ -54,8 +54,11 @@ protected:
     afx_msg void OnDoubleClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnGetInfoTip(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnFilterChanged();
     afx_msg void OnIncludeSubfolders();
+    afx_msg void OnChooseFolder();
+    afx_msg void OnChooseOutputFolder();
     afx_msg void OnConvertSelected();
     afx_msg void OnCancelConversion();
     afx_msg void OnExportList();

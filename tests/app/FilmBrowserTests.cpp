@@ -170,6 +170,9 @@ TEST_F(FilmBrowserTest, EnterOpensTheFilmInTheMainDialogAndABinHexFilmIsRefusedW
         UiTest::PressKeys(browser.m_list.m_hWnd, "Return");
         EXPECT_EQ(UiTest::BeepsSounded().size(), 1u);
         EXPECT_EQ(window.Text(IDC_INPUT), "");
+        const QString tip = ViewOf(browser).model()->index(1, 3).data(Qt::ToolTipRole).toString();
+        EXPECT_TRUE(tip.startsWith("BinHex 4.0")) << tip.toStdString();
+        EXPECT_TRUE(tip.contains("Convert it first")) << tip.toStdString();
 
         browser.m_list.SetItemState(-1, 0, LVIS_SELECTED);
         browser.m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -178,6 +181,7 @@ TEST_F(FilmBrowserTest, EnterOpensTheFilmInTheMainDialogAndABinHexFilmIsRefusedW
         EXPECT_EQ(window.Labels(), mac.labels);
         EXPECT_TRUE(window.Enabled(IDC_CONVERT));
         EXPECT_EQ(UiTest::BeepsSounded().size(), 1u);
+
     });
 }
 
@@ -261,8 +265,9 @@ TEST_F(FilmBrowserTest, CancelStopsAfterTheCurrentFileAndClosingDuringABatchLeav
         UiTest::PressCloseBox(browser.m_hWnd);
         EXPECT_FALSE(window.Dialog().m_browser && window.Dialog().m_browser->m_hWnd);
         const auto output = Scratch() / "films/A Large-f";
-        if (std::filesystem::exists(output))
+        if (std::filesystem::exists(output)) {
             EXPECT_EQ(std::filesystem::file_size(output), (192u << 20) - 128u);
+        }
         EXPECT_FALSE(std::filesystem::exists(Scratch() / "films/B-f"));
         EXPECT_TRUE(Leftovers(Scratch() / "films").empty());
     });
@@ -288,6 +293,38 @@ TEST_F(FilmBrowserTest, ExportsTheVisibleRowsAsCsvWithFormulasDefused)
         EXPECT_NE(text.find("\r\nHill Fight.mac,MacBinary"), std::string::npos) << text;
         EXPECT_NE(text.find("\"Alice, Bob\""), std::string::npos) << text;
         EXPECT_EQ(text.find("other.txt"), std::string::npos) << text;
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilmBrowserTest, ChosenFoldersAreListedAndReceiveTheOutputsNamedByTheTemplate)
+{
+    const TestFile mac = MacBinaryNetgameFilm();
+    WriteFile("first/Other.mac", mac.bytes);
+    WriteFile("films/Hill Fight.mac", mac.bytes);
+    std::filesystem::create_directories(Scratch() / "out");
+    RunProgram([&](MainWindow& window) {
+        CFilmBrowserDialog& browser = OpenBrowser(window, Scratch() / "first");
+        UiTest::AnswerNextFileDialog((Scratch() / "films").string());
+        UiTest::ClickControl(browser.m_hWnd, IDC_CHOOSE_FOLDER);
+        ASSERT_TRUE(UiTest::WaitUntil([&] { return !browser.Reading(); }));
+        EXPECT_EQ(Column(browser, BrowserColumn::File), std::vector<std::string>{"Hill Fight.mac"});
+        CString caption;
+        browser.GetWindowText(caption);
+        EXPECT_EQ(caption.str(), "Film Browser - films");
+
+        UiTest::AnswerNextFileDialog((Scratch() / "out").string());
+        UiTest::ClickControl(browser.m_hWnd, IDC_CHOOSE_OUTPUT);
+        EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), (Scratch() / "out").string());
+        browser.SetDlgItemText(IDC_NAME_TEMPLATE, "{map} {players}");
+        browser.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        UiTest::ClickControl(browser.m_hWnd, IDC_CONVERT_SELECTED);
+        ASSERT_TRUE(UiTest::WaitUntil([&] { return !browser.Converting(); }));
+        EXPECT_EQ(ReadFile(Scratch() / "out/Crow's Bridge 2"), mac.bytes.substr(128));
+        EXPECT_FALSE(std::filesystem::exists(Scratch() / "films/Hill Fight-f"));
     });
 }
 

@@ -2,6 +2,7 @@
 // selection, sorting by the program's comparison, and what the user does told to the parent as WM_NOTIFY.
 #include <QHeaderView>
 #include <QTest>
+#include <QColor>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,20 @@ public:
     std::vector<int> columnsClicked;
     std::vector<int> rowsDoubleClicked;
     std::vector<std::pair<int, bool>> selectionChanges;  // row, now selected
+    LPARAM greyData = -1;  // the item data of a row drawn grey, as the program dims rows
+
+protected:
+    afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(pNMHDR);
+        *pResult = CDRF_DODEFAULT;
+        if (draw->nmcd.dwDrawStage == CDDS_PREPAINT && greyData >= 0)
+            *pResult = CDRF_NOTIFYITEMDRAW;
+        else if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT && draw->nmcd.lItemlParam == greyData) {
+            draw->clrText = RGB(128, 128, 128);
+            *pResult = CDRF_NEWFONT;
+        }
+    }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_FILM_LIST, m_list); }
@@ -42,6 +57,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(ListDialog, CDialog)
+    ON_NOTIFY(NM_CUSTOMDRAW, IDC_FILM_LIST, OnCustomDraw)
     ON_NOTIFY(LVN_COLUMNCLICK, IDC_FILM_LIST, OnColumnClick)
     ON_NOTIFY(NM_DBLCLK, IDC_FILM_LIST, OnDoubleClick)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_FILM_LIST, OnItemChanged)
@@ -143,6 +159,21 @@ TEST(ListCtrl, TellsTheParentOfHeaderClicksDoubleClicksAndSelectsAllWithCtrlA)
         view->setFocus();
         UiTest::PressKeys(hWnd, "Ctrl+A");
         EXPECT_EQ(dialog.m_list.GetSelectedCount(), 3u);
+        End(hWnd, IDOK);
+    });
+}
+
+TEST(ListCtrl, RowsTakeTheTextColourTheParentAnswersToCustomDrawing)
+{
+    ListDialog dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        Fill(dialog.m_list);
+        const QAbstractItemModel& model = *ViewOf(dialog.m_list)->model();
+        EXPECT_FALSE(model.index(1, 0).data(Qt::ForegroundRole).isValid()) << "not asked for rows: the default";
+        dialog.greyData = 101;
+        EXPECT_EQ(model.index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 128, 128));
+        EXPECT_FALSE(model.index(0, 0).data(Qt::ForegroundRole).isValid());
+        EXPECT_FALSE(model.index(2, 0).data(Qt::ForegroundRole).isValid());
         End(hWnd, IDOK);
     });
 }

@@ -13,6 +13,7 @@
 #include "app/framework/include/CFile.h"
 #include "app/framework/include/CFileException.h"
 #include "app/framework/include/CFileDialog.h"
+#include "app/framework/include/CFolderPickerDialog.h"
 #include "app/framework/include/CGdiObject.h"
 #include "app/framework/include/CListCtrl.h"
 #include "app/framework/include/CMenu.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/framework/include/Framework.h"
 #include "res/resource.h"
@@ -54,4 +56,48 @@ TEST(Win32ListCtrl, HoldsTextsAndItemDataAndSortsWithTheSelection)
         d.EndDialog(IDOK);
     };
     EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+namespace {
+
+// Answers a row's tip in the program's 8-bit text, as the browser does.
+class TipDialog : public CDialog {
+public:
+    TipDialog() : CDialog(IDD_BROWSER) {}
+    std::vector<int> asked;
+
+protected:
+    afx_msg void OnGetInfoTip(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        auto* request = reinterpret_cast<NMLVGETINFOTIP*>(pNMHDR);
+        asked.push_back(request->iItem);
+        lstrcpynA(request->pszText, "Caf\xE9 tip", request->cchTextMax);  // Windows-1252 é
+        *pResult = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TipDialog, CDialog)
+ON_NOTIFY(LVN_GETINFOTIP, IDC_FILM_LIST, OnGetInfoTip)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(Win32ListCtrl, ARowsTipAnsweredInProgramTextReachesTheSystemsListInUtf16)
+{
+    TipDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_BROWSER));
+    EXPECT_FALSE(dialog.IsWindowVisible()) << "a modeless dialog waits to be shown";
+    const HWND list = ::GetDlgItem(dialog.m_hWnd, IDC_FILM_LIST);
+    wchar_t text[64] = L"unchanged";
+    NMLVGETINFOTIPW request{};
+    request.hdr = {list, UINT_PTR(IDC_FILM_LIST), LVN_GETINFOTIPW};
+    request.pszText = text;
+    request.cchTextMax = 64;
+    request.iItem = 3;
+    SendMessageW(dialog.m_hWnd, WM_NOTIFY, IDC_FILM_LIST, reinterpret_cast<LPARAM>(&request));
+    EXPECT_EQ(dialog.asked, std::vector<int>{3});
+    EXPECT_EQ(std::wstring(text), L"Caf\u00E9 tip");
+    EXPECT_TRUE(dialog.DestroyWindow());
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
 }

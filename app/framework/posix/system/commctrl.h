@@ -77,6 +77,7 @@ inline constexpr UINT LVM_GETSELECTEDCOUNT = LVM_FIRST + 50;
 inline constexpr UINT LVM_SETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 54;
 
 inline constexpr DWORD LVS_EX_FULLROWSELECT = 0x20;
+inline constexpr DWORD LVS_EX_INFOTIP = 0x400;  // rows have tips, asked of the parent by LVN_GETINFOTIP
 
 inline constexpr UINT LVIF_TEXT = 0x1;
 inline constexpr UINT LVIF_PARAM = 0x4;
@@ -98,6 +99,8 @@ inline constexpr UINT LVN_FIRST = 0U - 100U;
 inline constexpr UINT LVN_ITEMCHANGED = LVN_FIRST - 1U;
 inline constexpr UINT LVN_COLUMNCLICK = LVN_FIRST - 8U;
 inline constexpr UINT LVN_KEYDOWN = LVN_FIRST - 55U;
+inline constexpr UINT LVN_GETINFOTIPA = LVN_FIRST - 57U;
+inline constexpr UINT LVN_GETINFOTIP = LVN_GETINFOTIPA;
 
 struct LVITEMA {
     UINT mask;
@@ -144,6 +147,18 @@ struct NMITEMACTIVATE {
     LPARAM lParam;
     UINT uKeyFlags;
 };
+
+// A row's tip: the parent writes it into pszText, at most cchTextMax bytes with the terminating zero.
+struct NMLVGETINFOTIPA {
+    NMHDR hdr;
+    DWORD dwFlags;
+    LPSTR pszText;
+    int cchTextMax;
+    int iItem;
+    int iSubItem;
+    LPARAM lParam;
+};
+using NMLVGETINFOTIP = NMLVGETINFOTIPA;
 
 struct NMLVKEYDOWN {
     NMHDR hdr;

@@ -30,6 +30,8 @@ public:
 
     // The colour of a row's text, as the parent answers NM_CUSTOMDRAW; none for the default.
     std::function<QVariant(int row, LPARAM param)> foreground;
+    // A row's tip, as the parent answers LVN_GETINFOTIP; none for no tip.
+    std::function<QVariant(int row, LPARAM param)> tip;
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
     int columnCount(const QModelIndex& parent = {}) const override
@@ -44,6 +46,8 @@ public:
             const Row& row = m_rows[std::size_t(index.row())];
             return std::size_t(index.column()) < row.texts.size() ? row.texts[std::size_t(index.column())] : QString();
         }
+        if (role == Qt::ToolTipRole && tip)
+            return tip(index.row(), m_rows[std::size_t(index.row())].param);
         if (role == Qt::ForegroundRole && foreground)
             return foreground(index.row(), m_rows[std::size_t(index.row())].param);
         if (role == Qt::TextAlignmentRole && std::size_t(index.column()) < m_columns.size() &&
@@ -142,6 +146,7 @@ private:
 };
 
 QVariant RowForeground(HWND hWnd, int row, LPARAM param);
+QVariant RowTip(HWND hWnd, int row, LPARAM param);
 
 class ListViewControl final : public QTreeView {
 public:
@@ -159,6 +164,9 @@ public:
         header()->setSectionsMovable(false);
         header()->setStretchLastSection(false);
         m_model.foreground = [this](int row, LPARAM param) { return RowForeground(Windows::FromWidget(this), row, param); };
+        m_model.tip = [this](int row, LPARAM param) {
+            return (extendedStyle & LVS_EX_INFOTIP) ? RowTip(Windows::FromWidget(this), row, param) : QVariant();
+        };
     }
     ListViewModel& Model() { return m_model; }
     DWORD extendedStyle = 0;
@@ -227,6 +235,21 @@ void ListViewControl::keyPressEvent(QKeyEvent* event)
         Notify(Windows::FromWidget(this), keyDown.hdr);
     }
     QTreeView::keyPressEvent(event);
+}
+
+// The row's tip, asked of the parent as the system's list view asks for it with LVS_EX_INFOTIP.
+QVariant RowTip(HWND hWnd, int row, LPARAM param)
+{
+    char text[1024] = {};
+    NMLVGETINFOTIPA request{};
+    request.hdr.code = LVN_GETINFOTIPA;
+    request.pszText = text;
+    request.cchTextMax = int(sizeof text);
+    request.iItem = row;
+    request.lParam = param;
+    Notify(hWnd, request.hdr);
+    text[sizeof text - 1] = '\0';
+    return text[0] ? QVariant(ToQt(text)) : QVariant();
 }
 
 void NotifyStateChange(HWND hWnd, ListViewModel& model, int row, UINT newState, UINT oldState)
