@@ -11,11 +11,11 @@
 // What one listed file holds, as the browser shows it in its row.
 struct FilmFileRecord {
     ListedFile file;
-    film::FilmSummary summary;               // as far as it was read
-    film::WrapperDescription wrapper;        // the Macintosh wrapper it arrives in, when it was read
-    std::string error;                       // the file error naming the file; empty when it was read
-    std::optional<std::uint64_t> size;       // bytes, when the file could be opened
-    std::optional<std::int64_t> modified;    // seconds since 1970, when the system says
+    film::FilmSummary summary;             // as far as it was read
+    film::WrapperDescription wrapper;      // the Macintosh wrapper it arrives in, when it was read
+    std::string error;                     // the file error naming the file; empty when it was read
+    std::optional<std::uint64_t> size;     // bytes, when the file could be opened
+    std::optional<std::int64_t> modified;  // seconds since 1970, when the system says
 };
 
 // The header, wrapper and length of the file at path, read as below (the wrapper after the header, in the

@@ -16,8 +16,7 @@
 
 #include "app/framework/include/WinUser.h"
 
-template <class Result>
-class BackgroundWork {
+template <class Result> class BackgroundWork {
 public:
     // Hands one result to the window.
     using Deliver = std::function<void(Result)>;
@@ -36,13 +35,15 @@ public:
         Stop();
         m_shared = std::make_shared<Shared>();
         m_thread = std::thread([shared = m_shared, window, message, work = std::move(work)] {
-            work([&](Result result) {
-                {
-                    const std::lock_guard<std::mutex> lock(shared->mutex);
-                    shared->results.push_back(std::move(result));
-                }
-                PostMessageA(window, message, 0, 0);
-            }, [&] { return shared->cancelled.load(); });
+            work(
+                [&](Result result) {
+                    {
+                        const std::lock_guard<std::mutex> lock(shared->mutex);
+                        shared->results.push_back(std::move(result));
+                    }
+                    PostMessageA(window, message, 0, 0);
+                },
+                [&] { return shared->cancelled.load(); });
             shared->ended = true;
             PostMessageA(window, message, 0, 0);
         });

@@ -23,8 +23,7 @@ int CompareTexts(const std::string& a, const std::string& b)
     return 0;
 }
 
-template <class T>
-int CompareValues(const std::optional<T>& a, const std::optional<T>& b)
+template <class T> int CompareValues(const std::optional<T>& a, const std::optional<T>& b)
 {
     // A value nobody knows sorts before every known one.
     if (a == b)
@@ -80,8 +79,8 @@ bool BrowserRow::IsFilm() const
 
 bool BrowserRow::WrappedFilm() const
 {
-    return IsFilm() && (record.wrapper.Kind != film::WrapperKind::None ||
-                        record.summary.Envelope == film::FilmEnvelope::MacBinary);
+    return IsFilm() &&
+           (record.wrapper.Kind != film::WrapperKind::None || record.summary.Envelope == film::FilmEnvelope::MacBinary);
 }
 
 bool BrowserRow::NeedsConversionToOpen() const

@@ -186,8 +186,8 @@ void CFilmBrowserDialog::ShowRows()
 int CFilmBrowserDialog::CompareListRows(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort)
 {
     const auto* self = reinterpret_cast<const CFilmBrowserDialog*>(lParamSort);
-    const int order = CompareRows(self->m_rows[std::size_t(lParam1)], self->m_rows[std::size_t(lParam2)],
-                                  *self->m_sortColumn);
+    const int order =
+        CompareRows(self->m_rows[std::size_t(lParam1)], self->m_rows[std::size_t(lParam2)], *self->m_sortColumn);
     return self->m_sortAscending ? order : -order;
 }
 

@@ -99,8 +99,9 @@ TEST_F(FilmBrowserTest, ListsEveryFileWithTheMainDialogsTextsAndDimsWhatIsNoFilm
         ClickHeader(browser, BrowserColumn::File);
         const auto rows = Rows(browser);
         ASSERT_EQ(rows.size(), 5u);
-        EXPECT_EQ(Column(browser, BrowserColumn::File),
-                  (std::vector<std::string>{"._Hill Fight.mac", "Hill Fight.mac", "notes.txt", "Solo.film", "Solo.hqx"}));
+        EXPECT_EQ(
+            Column(browser, BrowserColumn::File),
+            (std::vector<std::string>{"._Hill Fight.mac", "Hill Fight.mac", "notes.txt", "Solo.film", "Solo.hqx"}));
         // The film's columns: the main dialog's labels but the MacBinary name.
         const std::vector<std::string> hill(rows[1].begin() + 2, rows[1].begin() + 10);
         std::vector<std::string> expected = mac.labels;
@@ -181,7 +182,6 @@ TEST_F(FilmBrowserTest, EnterOpensTheFilmInTheMainDialogAndABinHexFilmIsRefusedW
         EXPECT_EQ(window.Labels(), mac.labels);
         EXPECT_TRUE(window.Enabled(IDC_CONVERT));
         EXPECT_EQ(UiTest::BeepsSounded().size(), 1u);
-
     });
 }
 
@@ -286,8 +286,8 @@ TEST_F(FilmBrowserTest, ExportsTheVisibleRowsAsCsvWithFormulasDefused)
         UiTest::AnswerNextFileDialog(csv.string());
         UiTest::ClickControl(browser.m_hWnd, IDC_EXPORT_LIST);
         const std::string text = ReadFile(csv);
-        const std::string header =
-            "File,Envelope,Name,Map,Netgame Type,Players,Difficulty,Teams,Veterans,Player Names,Size,Modified,Result\r\n";
+        const std::string header = "File,Envelope,Name,Map,Netgame Type,Players,Difficulty,Teams,Veterans,Player "
+                                   "Names,Size,Modified,Result\r\n";
         ASSERT_EQ(text.substr(0, header.size()), header);
         EXPECT_NE(text.find("\r\n'=HYPERLINK(1).film,None,"), std::string::npos) << text;
         EXPECT_NE(text.find("\r\nHill Fight.mac,MacBinary"), std::string::npos) << text;

@@ -27,7 +27,10 @@ protected:
     }
 };
 
-int ByData(LPARAM a, LPARAM b, LPARAM) { return int(a - b); }
+int ByData(LPARAM a, LPARAM b, LPARAM)
+{
+    return int(a - b);
+}
 
 }  // namespace
 

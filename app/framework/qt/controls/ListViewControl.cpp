@@ -163,7 +163,9 @@ public:
         header()->setSectionsClickable(true);
         header()->setSectionsMovable(false);
         header()->setStretchLastSection(false);
-        m_model.foreground = [this](int row, LPARAM param) { return RowForeground(Windows::FromWidget(this), row, param); };
+        m_model.foreground = [this](int row, LPARAM param) {
+            return RowForeground(Windows::FromWidget(this), row, param);
+        };
         m_model.tip = [this](int row, LPARAM param) {
             return (extendedStyle & LVS_EX_INFOTIP) ? RowTip(Windows::FromWidget(this), row, param) : QVariant();
         };
@@ -178,7 +180,10 @@ private:
     ListViewModel m_model;
 };
 
-ListViewControl* ViewOf(const HWND__& window) { return dynamic_cast<ListViewControl*>(window.widget.data()); }
+ListViewControl* ViewOf(const HWND__& window)
+{
+    return dynamic_cast<ListViewControl*>(window.widget.data());
+}
 
 LRESULT Notify(HWND hWnd, NMHDR& header)
 {
@@ -284,18 +289,18 @@ LRESULT SetItemState(ListViewControl& view, int row, const LVITEMA& item)
     const auto apply = [&](int r) {
         const QModelIndex index = model.index(r, 0);
         if (item.stateMask & LVIS_SELECTED)
-            view.selectionModel()->select(index, ((item.state & LVIS_SELECTED) ? QItemSelectionModel::Select
-                                                                                 : QItemSelectionModel::Deselect) |
-                                                     QItemSelectionModel::Rows);
+            view.selectionModel()->select(
+                index, ((item.state & LVIS_SELECTED) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                           QItemSelectionModel::Rows);
         if ((item.stateMask & LVIS_FOCUSED) && (item.state & LVIS_FOCUSED))
             view.selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     };
     if (row == -1) {
         if (item.stateMask & LVIS_SELECTED) {
             const QItemSelection all(model.index(0, 0), model.index(model.rowCount() - 1, model.columnCount() - 1));
-            view.selectionModel()->select(all, ((item.state & LVIS_SELECTED) ? QItemSelectionModel::Select
-                                                                               : QItemSelectionModel::Deselect) |
-                                                   QItemSelectionModel::Rows);
+            view.selectionModel()->select(
+                all, ((item.state & LVIS_SELECTED) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                         QItemSelectionModel::Rows);
         }
         return TRUE;
     }

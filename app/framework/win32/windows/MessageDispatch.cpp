@@ -83,8 +83,13 @@ BOOL OnSystemMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
         // The program answers a row's tip in its 8-bit text (LVN_GETINFOTIPA); the system's list asks in UTF-16.
         auto& wide = *reinterpret_cast<NMLVGETINFOTIPW*>(lParam);
         std::string text(std::size_t(std::max(wide.cchTextMax, 1)) * 3, '\0');
-        NMLVGETINFOTIPA narrow{{wide.hdr.hwndFrom, wide.hdr.idFrom, LVN_GETINFOTIPA}, wide.dwFlags, text.data(),
-                               int(text.size()), wide.iItem, wide.iSubItem, wide.lParam};
+        NMLVGETINFOTIPA narrow{{wide.hdr.hwndFrom, wide.hdr.idFrom, LVN_GETINFOTIPA},
+                               wide.dwFlags,
+                               text.data(),
+                               int(text.size()),
+                               wide.iItem,
+                               wide.iSubItem,
+                               wide.lParam};
         SendMessageW(hWnd, WM_NOTIFY, wParam, reinterpret_cast<LPARAM>(&narrow));
         text.resize(std::strlen(text.c_str()));
         const std::wstring tip = WideFromProgramText(text);
