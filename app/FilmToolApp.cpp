@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/GivenPaths.h"
 #include "app/MainDialog.h"
+#include "app/browser/BrowserFolderSetting.h"
 #include "app/ProgramInstallation.h"
 
 BEGIN_MESSAGE_MAP(CFilmToolApp, CWinApp)
@@ -50,8 +52,14 @@ BOOL CFilmToolApp::InitInstance()
     m_pszHelpFilePath = (programFolder / REELWRIGHT_GUIDE_FROM_PROGRAM).lexically_normal().string();
 
     CMainDialog dialog;
-    if (m_commandLine.m_nShellCommand == CCommandLineInfo::FileOpen)
-        dialog.m_strFilmAtStart = m_commandLine.m_strFileName;
+    if (m_commandLine.m_bBrowse) {
+        dialog.m_browserAtStart = FilmBrowserSource{RememberedBrowserFolder(), {}};
+    } else {
+        const GivenPaths given = UseOfGivenPaths(m_commandLine.m_paths);
+        if (given.film)
+            dialog.m_strFilmAtStart = given.film->c_str();
+        dialog.m_browserAtStart = given.browser;
+    }
     m_pMainWnd = &dialog;
     dialog.DoModal();
     // The dialog dies with this scope; nothing may reach it through the application afterwards.

@@ -3,9 +3,14 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "about/AboutDialog.h"
+#include "app/browser/FilmBrowserDialog.h"
+#include "app/browser/FilmBrowserMessages.h"
 #include "app/CharacterWarningSetting.h"
+#include "app/GivenPaths.h"
+#include "app/browser/BrowserFolderSetting.h"
 #include "app/ProgramObjects.h"
 #include "app/framework/include/FileNames.h"
 #include "app/SummaryDisplay.h"
@@ -19,7 +24,8 @@
 
 namespace {
 
-// Posted by OnInitDialog, so the film given at start opens once the dialog is up and its setting read.
+// Posted by OnInitDialog, so the film (or the browser) given at start opens once the dialog is up and its
+// setting read.
 constexpr UINT WM_OPEN_FILM_AT_START = WM_APP;
 
 // The Input box's tip: the open file's full path and, under it, the Macintosh wrapper it arrives in, when
@@ -68,6 +74,7 @@ ON_EN_CHANGE(IDC_OUTPUT, OnOutputOrWarningChanged)
 ON_BN_CLICKED(IDC_CHAR_WARNING, OnOutputOrWarningChanged)
 ON_WM_DROPFILES()
 ON_MESSAGE(WM_OPEN_FILM_AT_START, OnOpenFilmAtStart)
+ON_MESSAGE(WM_OPEN_FILM_FROM_BROWSER, OnOpenFilmFromBrowser)
 END_MESSAGE_MAP()
 
 BOOL CMainDialog::OnInitDialog()
@@ -76,8 +83,11 @@ BOOL CMainDialog::OnInitDialog()
 
     if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
         std::array<char, 256> aboutText{};
+        std::array<char, 256> browserText{};
         if (LoadStringA(AfxGetResourceHandle(), IDS_ABOUTBOX, aboutText.data(), int(aboutText.size())) > 0) {
             pSysMenu->AppendMenu(MF_SEPARATOR);
+            if (LoadStringA(AfxGetResourceHandle(), IDS_FILMBROWSER, browserText.data(), int(browserText.size())) > 0)
+                pSysMenu->AppendMenu(MF_STRING, IDM_FILMBROWSER, browserText.data());
             pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, aboutText.data());
         }
     }
@@ -94,7 +104,7 @@ BOOL CMainDialog::OnInitDialog()
     UpdateData(FALSE);
 
     DragAcceptFiles(TRUE);
-    if (!m_strFilmAtStart.IsEmpty())
+    if (!m_strFilmAtStart.IsEmpty() || m_browserAtStart)
         PostMessage(WM_OPEN_FILM_AT_START);
     return TRUE;
 }
@@ -105,6 +115,14 @@ void CMainDialog::OnSysCommand(UINT nID, LPARAM lParam)
     if ((nID & ~0xFu) == IDM_ABOUTBOX) {
         CAboutDialog aboutBox;
         aboutBox.DoModal();
+    } else if ((nID & ~0xFu) == IDM_FILMBROWSER) {
+        // An open browser comes forward as it is; a new one opens on the folder the browser showed last.
+        if (m_browser && m_browser->m_hWnd) {
+            m_browser->ShowWindow(m_browser->IsIconic() ? SW_RESTORE : SW_SHOW);
+            m_browser->SetForegroundWindow();
+        } else {
+            ShowFilmBrowser({RememberedBrowserFolder(), {}});
+        }
     } else {
         CDialog::OnSysCommand(nID, lParam);
     }
@@ -183,18 +201,32 @@ void CMainDialog::OpenGivenFilm(LPCSTR path)
 
 LRESULT CMainDialog::OnOpenFilmAtStart(WPARAM, LPARAM)
 {
-    OpenGivenFilm(m_strFilmAtStart);
+    if (m_browserAtStart)
+        ShowFilmBrowser(*m_browserAtStart);
+    else
+        OpenGivenFilm(m_strFilmAtStart);
+    return 0;
+}
+
+LRESULT CMainDialog::OnOpenFilmFromBrowser(WPARAM, LPARAM lParam)
+{
+    OpenGivenFilm(reinterpret_cast<LPCSTR>(lParam));
     return 0;
 }
 
 void CMainDialog::OnDropFiles(HDROP hDropInfo)
 {
-    // One film at a time: a drop of several is refused.
-    const bool oneFile = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0) == 1;
-    const std::string path = oneFile ? DroppedFilePath(hDropInfo, 0) : std::string();
+    // One film opens here; a folder or several files open the browser.
+    const UINT count = DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0);
+    std::vector<std::string> paths;
+    for (UINT i = 0; i < count; ++i)
+        paths.push_back(DroppedFilePath(hDropInfo, i));
     DragFinish(hDropInfo);
-    if (oneFile)
-        OpenGivenFilm(path.c_str());
+    const GivenPaths given = UseOfGivenPaths(paths);
+    if (given.film)
+        OpenGivenFilm(given.film->c_str());
+    else if (given.browser)
+        ShowFilmBrowser(*given.browser);
     else
         MessageBeep(MB_OK);
 }
@@ -239,8 +271,36 @@ void CMainDialog::OnOutputOrWarningChanged()
     UpdateData(TRUE);
 }
 
+void CMainDialog::ShowFilmBrowser(const FilmBrowserSource& source)
+{
+    if (!m_browser || !m_browser->m_hWnd) {
+        m_browser = std::make_unique<CFilmBrowserDialog>(this);
+        if (!m_browser->CreateBrowser()) {
+            m_browser.reset();
+            return;
+        }
+    }
+    m_browser->ShowSource(source);
+    m_browser->ShowWindow(m_browser->IsIconic() ? SW_RESTORE : SW_SHOW);
+    m_browser->SetForegroundWindow();
+}
+
+void CMainDialog::CloseFilmBrowser()
+{
+    if (m_browser && m_browser->m_hWnd)
+        m_browser->DestroyWindow();
+    m_browser.reset();
+}
+
+void CMainDialog::OnCancel()
+{
+    CloseFilmBrowser();
+    CDialog::OnCancel();
+}
+
 void CMainDialog::OnClose()
 {
+    CloseFilmBrowser();
     AfxGetApp()->WriteProfileInt(CharacterWarningSection, CharacterWarningEntry, m_bCharWarning);
     CloseFilms();
     CDialog::OnClose();

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "app/browser/FilmBrowserSource.h"
 #include "app/framework/include/Framework.h"
+
+class CFilmBrowserDialog;
 
 // The program's one window: choose a film (with Open, on the command line or by dropping it on the
 // window), see what its header says, and write it without its MacBinary envelope.
@@ -13,6 +19,8 @@ public:
     // Offers or withdraws conversion: Convert and the Output box together. Withdrawing also empties the
     // output name, on screen too.
     void EnableConversion(BOOL bEnable);
+    // Opens the film browser over the dialog on source, or brings the open one forward showing source.
+    void ShowFilmBrowser(const FilmBrowserSource& source);
 
     CButton m_btnConvert;
     CEdit m_editOutput;
@@ -21,11 +29,14 @@ public:
     int m_bCharWarning;   // the Character Warning option
     HICON m_hIcon;
     CString m_strFilmAtStart;  // a film to open once the dialog is shown, if any
+    std::optional<FilmBrowserSource> m_browserAtStart;  // what the browser opens on once the dialog is shown, if any
     CToolTipCtrl m_inputTip;   // the open file's full path and the wrapper it arrives in, over the Input box
+    std::unique_ptr<CFilmBrowserDialog> m_browser;  // the film browser once opened
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnCancel() override;
 
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnPaint();
@@ -36,11 +47,14 @@ protected:
     afx_msg void OnOutputOrWarningChanged();
     afx_msg void OnDropFiles(HDROP hDropInfo);
     afx_msg LRESULT OnOpenFilmAtStart(WPARAM, LPARAM);
+    afx_msg LRESULT OnOpenFilmFromBrowser(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void CloseFilms();
+    // Closes the browser, its batch cancelled first, before the dialog goes.
+    void CloseFilmBrowser();
     // The Open command for a film given rather than chosen in the Open dialog: as if the dialog had
     // chosen it, the current folder moved to the film's.
     void OpenGivenFilm(LPCSTR path);

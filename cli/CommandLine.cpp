@@ -11,6 +11,7 @@ const char* const VersionText = "reelwright-cli " REELWRIGHT_VERSION "\n";
 const char* const UsageText =
     "Usage: reelwright-cli info [--json] FILE...\n"
     "       reelwright-cli convert FILE... [-o OUTPUT] [--force] [--data-fork] [--ignore-crc]\n"
+    "       reelwright-cli convert FILE... [--into FOLDER] [--template TEMPLATE] [--force] [--data-fork] [--ignore-crc]\n"
     "       reelwright-cli --help | --version\n"
     "\n"
     "Reads Myth films, bare or wrapped in a 128-byte MacBinary envelope, and the\n"
@@ -26,6 +27,14 @@ const char* const UsageText =
     "            extension plus \"-f\"\n"
     "    -o, --output OUTPUT  the output file, for one FILE only; the game reads names\n"
     "                         of at most 31 characters\n"
+    "    --into FOLDER        write the outputs into FOLDER\n"
+    "    --template TEMPLATE  name the outputs from TEMPLATE (default {title}-f):\n"
+    "                         {title} the input's name without its extension,\n"
+    "                         {name} {map} {type} {players} from the film's header,\n"
+    "                         {date} the input's modification date (YYYY-MM-DD);\n"
+    "                         names are cut to 31 characters, characters Windows\n"
+    "                         cannot hold in a name become \"_\", and a name taken\n"
+    "                         is numbered (NAME-2, NAME-3, ...) unless --force\n"
     "    --force              replace an existing output file\n"
     "    --data-fork          write exactly the data fork a MacBinary header gives;\n"
     "                         refused when the header does not fit the file\n"
@@ -81,9 +90,28 @@ CommandLine ParseInfo(const std::vector<std::string>& arguments)
     return request;
 }
 
+// An option of convert that takes a value: what it needs, and where the value goes (an error text or nothing).
+std::optional<std::string> SetConvertValue(ConvertRequest& request, const std::string& option, const std::string& value)
+{
+    if (option == "-o" || option == "--output") {
+        request.output = value;
+    } else if (option == "--into") {
+        if (value.empty())
+            return "--into needs a FOLDER";
+        request.into = value;
+    } else {
+        auto parsed = OutputNameTemplate::Parse(value);
+        if (auto* error = std::get_if<std::string>(&parsed))
+            return *error;
+        request.nameTemplate = std::get<OutputNameTemplate>(std::move(parsed));
+    }
+    return std::nullopt;
+}
+
 CommandLine ParseConvert(const std::vector<std::string>& arguments)
 {
     ConvertRequest request;
+    std::vector<std::string> valuesGiven;
     auto error = SplitArguments(
         arguments, request.files, [&](const std::string& option, std::size_t& i) -> std::optional<std::string> {
             for (auto [name, flag] : {std::pair{"--force", &request.force}, std::pair{"--data-fork", &request.dataFork},
@@ -93,14 +121,16 @@ CommandLine ParseConvert(const std::vector<std::string>& arguments)
                     return std::nullopt;
                 }
             }
-            if (option != "-o" && option != "--output")
+            const bool output = option == "-o" || option == "--output";
+            if (!output && option != "--into" && option != "--template")
                 return UnknownOption("convert", option);
-            if (request.output)
+            const std::string which = output ? "-o" : option;
+            if (std::find(valuesGiven.begin(), valuesGiven.end(), which) != valuesGiven.end())
                 return "only one " + option + " may be given";
+            valuesGiven.push_back(which);
             if (i + 1 == arguments.size())
-                return option + " needs an OUTPUT file";
-            request.output = arguments[++i];
-            return std::nullopt;
+                return option + (output ? " needs an OUTPUT file" : option == "--into" ? " needs a FOLDER" : " needs a TEMPLATE");
+            return SetConvertValue(request, option, arguments[++i]);
         });
     if (error)
         return *error;
@@ -108,6 +138,8 @@ CommandLine ParseConvert(const std::vector<std::string>& arguments)
         return UsageError{"convert needs at least one FILE"};
     if (request.output && request.files.size() > 1)
         return UsageError{"-o goes with one FILE only"};
+    if (request.output && (request.into || request.nameTemplate))
+        return UsageError{"-o names the output itself; it does not go with --into or --template"};
     return request;
 }
 }  // namespace

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "filmbatch/OutputNameTemplate.h"
+
 struct HelpRequest {};
 struct VersionRequest {};
 
@@ -19,6 +21,9 @@ struct ConvertRequest {
     bool force = false;
     bool dataFork = false;   // exactly the data fork a consistent MacBinary header gives, not bytes 128 to the end
     bool ignoreCrc = false;  // convert a wrapper whose CRC does not match
+    // --into and --template: outputs named from the template, in the folder or beside each input.
+    std::optional<std::string> into;
+    std::optional<OutputNameTemplate> nameTemplate;
 };
 
 struct UsageError {

@@ -10,7 +10,7 @@
 #include "app/framework/include/AnsiText.h"
 #include "cli/ByteClasses.h"
 #include "cli/JsonObject.h"
-#include "cli/PathNames.h"
+#include "filmbatch/PathNames.h"
 #include "cli/TerminalText.h"
 
 namespace {

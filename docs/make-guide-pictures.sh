@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the user guide's pictures of the program's windows on a virtual display and writes them to
-# docs/guide/: the window as it starts, the Open dialog, a wrapped film opened, the conversion's box and
-# the About box.
+# docs/guide/: the window as it starts, the Open dialog, a wrapped film opened, the conversion's box, the
+# About box, and the film browser on the folder of films before and after converting them.
 #   docs/make-guide-pictures.sh          (as root: the pictures are taken in a private mount namespace)
 # Builds the default preset first; REELWRIGHT_BIN=path runs that program instead.
 # The films lie where a player keeps them, /home/dana/Myth Films, on a /home of the namespace's own (an
@@ -83,6 +83,26 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wait_for "[[ -n \$(top \"^About Reelwright\$\") ]]"
   shot "$(top "^About Reelwright$")" about.png
   xdotool key Return
+  xdotool key alt+F4
+  wait "$pid"
+
+  # The film browser over the main dialog, on the folder (a note among the films), then after converting
+  # every film in it.
+  printf "Saturday league: four players, one map.\n" >"$films/League rules.txt"
+  touch -d "2026-11-20 18:00" "$films/League rules.txt"
+  "$program" "$films" & pid=$!
+  wait_for "[[ -n \$(top \"^Film Browser - Myth Films\$\") ]]"
+  browser=$(top "^Film Browser - Myth Films$")
+  xdotool windowfocus --sync "$browser"
+  shot "$browser" browser.png
+  xdotool key ctrl+a alt+c
+  sleep 1.5
+  # The list scrolled to its right end, where the Result column is.
+  xdotool mousemove --window "$browser" 690 307 click --repeat 4 --delay 200 1
+  shot "$browser" browser-converted.png
+  xdotool key Escape
+  main=$(top ^Reelwright$)
+  xdotool windowfocus --sync "$main"
   xdotool key alt+F4
   wait "$pid"
 ' pictures "$program" "$films" "$guide"

@@ -41,8 +41,10 @@ headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 # The desktop entry, the metainfo and the icons.
 entry=$prefix/share/applications/$app_id.desktop
 check "desktop entry passes desktop-file-validate" desktop-file-validate "$entry"
-exec_program() { sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry"; }
+# The entry's own Exec, the first; its action "Browse Films" has one of its own.
+exec_program() { sed -n '/^Exec=/{s/^Exec=\([^ ]*\).*/\1/p;q}' "$entry"; }
 check "desktop entry starts the installed program" test -x "$prefix/bin/$(exec_program)"
+check "desktop entry's action Browse Films opens the browser" grep -qx 'Exec=reelwright --browse' "$entry"
 check "metainfo passes appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
 icon_sizes() {
   for size in 16 24 32 48 64 128 256; do

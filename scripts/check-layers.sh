@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 # The folders an include is written from: the project root and, for the generated headers, the build's
 # generated/ folder, which mirrors them.
-roots='film|filmfiles|app|about|res|cli|tests|tools|fuzz|bench'
+roots='film|filmfiles|filmbatch|app|about|res|cli|tests|tools|fuzz|bench'
 # The C++ standard library, the C library's <c...> headers, and nothing else: what film/ may include.
 standard='algorithm|any|array|atomic|bit|bitset|cassert|cctype|cerrno|cfloat|charconv|chrono|cinttypes|climits|cmath|compare|concepts|condition_variable|cstdarg|cstddef|cstdint|cstdio|cstdlib|cstring|ctime|cwchar|cwctype|deque|exception|expected|filesystem|format|forward_list|fstream|functional|initializer_list|iomanip|ios|iosfwd|iostream|istream|iterator|limits|list|locale|map|memory|mutex|new|numbers|numeric|optional|ostream|queue|random|ranges|ratio|regex|set|source_location|span|sstream|stack|stdexcept|streambuf|string|string_view|system_error|thread|tuple|type_traits|typeinfo|unordered_map|unordered_set|utility|variant|vector'
 
@@ -80,9 +80,11 @@ check() {
             report "$file" "$line" "$include" "the program uses the framework's public headers only"
         [[ $name =~ ^(tests|cli)/ ]] && report "$file" "$line" "$include" "the program includes no test or tool"
         ;;
-    cli/* | filmfiles/*)
-        [[ $include == \"* && ! $name =~ ^(film|filmfiles|cli|app/framework/include)/ && $name != res/ReelwrightVersion.h ]] &&
-            report "$file" "$line" "$include" "the command-line tool and the file layer use film/ and the framework's public headers only"
+    cli/* | filmfiles/* | filmbatch/*)
+        [[ $include == \"* && ! $name =~ ^(film|filmfiles|filmbatch|cli|app/framework/include)/ && $name != res/ReelwrightVersion.h ]] &&
+            report "$file" "$line" "$include" "the command-line tool, the file layer and the batch code use film/ and the framework's public headers only"
+        [[ $file == filmbatch/* && $name =~ ^cli/ ]] &&
+            report "$file" "$line" "$include" "the batch code serves the command-line tool; it does not use it"
         ;;
     tools/*)
         [[ $include == \"* && $name != tools/* && $name != app/framework/qt/resources/ResourceTables.h ]] &&

@@ -49,7 +49,8 @@ TEST_P(CommandLineAnswers, ComeWithoutADisplay)
     EXPECT_EQ(run.err, GetParam().err);
 }
 
-const std::string kUsage = "Usage: reelwright [FILE]\n       reelwright --help | --version\n";
+const std::string kUsage =
+    "Usage: reelwright [FILE]\n       reelwright FOLDER | FILE FILE... | --browse\n       reelwright --help | --version\n";
 const std::string kVersion = std::string("reelwright ") + REELWRIGHT_VERSION + "\n";
 std::string Mistake(const std::string& what)
 {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{{"HelpWinsOverAMistake"}, {"a", "b", "--bogus", "--help"}, 0, kUsage, ""},
         Answer{{"Version"}, {"--version"}, 0, kVersion, ""},
         Answer{{"VersionWithAFilm"}, {"film.mac", "--version"}, 0, kVersion, ""},
-        Answer{{"TwoFiles"}, {"a.mac", "b.mac"}, 2, "", Mistake("only one FILE may be given")},
+        Answer{{"BrowseWithAFile"}, {"--browse", "a.mac"}, 2, "", Mistake("--browse takes no FILE")},
         Answer{{"UnknownOption"}, {"--bogus", "a.mac"}, 2, "", Mistake("unknown option '--bogus'")},
         Answer{{"QtOptionsAreNotTaken"}, {"-platform", "offscreen"}, 2, "", Mistake("unknown option '-platform'")}),
     CaseName());

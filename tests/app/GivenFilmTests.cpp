@@ -59,7 +59,6 @@ struct GivenFile {
     const char* name;
     const char* fileName;
     std::optional<TestFile (*)()> make;  // none: nothing there
-    bool folder = false;                 // a folder of that name
     bool heldElsewhere = false;
     bool opens = true;
 };
@@ -81,9 +80,8 @@ const GivenFile kGivenFiles[] = {
     {"MaskedNamesWarn", "Masked.mac", MacBinaryFilmWithMaskedNames},
     {"MacBinaryNonFilm", "Notes.bin", MacBinaryNonFilm},
     {"BareNonFilm", "Readme.txt", BareNonFilm},
-    {"Missing", "Gone.mac", std::nullopt, false, false, false},
-    {"Folder", "Folder.mac", std::nullopt, true, false, false},
-    {"HeldElsewhere", "Held.film", BareSinglePlayerFilm, false, true, false},
+    {"Missing", "Gone.mac", std::nullopt, false, false},
+    {"HeldElsewhere", "Held.film", BareSinglePlayerFilm, true, false},
 };
 
 class GivenFilmTest : public ProgramTest, public testing::WithParamInterface<std::tuple<Way, GivenFile>> {
@@ -94,7 +92,7 @@ protected:
         const std::filesystem::path path = Scratch() / "films" / given.fileName;
         if (given.make)
             WriteFile(std::filesystem::path("films") / given.fileName, (*given.make)().bytes);
-        std::filesystem::create_directories(given.folder ? path : path.parent_path());
+        std::filesystem::create_directories(path.parent_path());
         CFile otherProgram;
         if (given.heldElsewhere) {
             EXPECT_TRUE(otherProgram.Open(path.c_str(), CFile::modeRead));
@@ -191,21 +189,6 @@ TEST_F(GivenFilmOnlyTest, DroppedFilmTakesThePlaceOfTheOpenOne)
         EXPECT_FALSE(window.Enabled(IDC_CONVERT));
         CFile other;
         EXPECT_TRUE(other.Open(first.c_str(), CFile::modeRead)) << "the first film is still held";
-    });
-}
-
-// One film at a time: a drop of several opens none of them, beeps and changes nothing.
-TEST_F(GivenFilmOnlyTest, DropOfSeveralFilesOpensNone)
-{
-    const auto first = WriteFile("Hill Fight.mac", MacBinaryNetgameFilm().bytes);
-    const auto second = WriteFile("Solo.film", BareSinglePlayerFilm().bytes);
-    RunProgram([&](MainWindow& window) {
-        window.DropFiles({first, second});
-        EXPECT_EQ(window.Labels(), std::vector<std::string>(9, ""));
-        EXPECT_EQ(window.Text(IDC_INPUT), "");
-        EXPECT_FALSE(g_inputFile.IsOpen());
-        EXPECT_TRUE(Boxes().empty());
-        EXPECT_EQ(UiTest::BeepsSounded().size(), 1u);
     });
 }
 

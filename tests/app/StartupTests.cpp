@@ -52,18 +52,22 @@ TEST_F(StartupTest, ShowsTheMainDialogInItsStartState)
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }
 
-TEST_F(StartupTest, SystemMenuEndsWithTheAboutEntry)
+TEST_F(StartupTest, SystemMenuEndsWithTheBrowserAndAboutEntries)
 {
     RunProgram([](MainWindow& window) {
         CMenu* menu = window.Dialog().GetSystemMenu(FALSE);
         ASSERT_NE(menu, nullptr);
         const int count = int(menu->GetMenuItemCount());
-        ASSERT_GE(count, 2);
-        EXPECT_EQ(menu->GetMenuItemID(count - 2), 0u);  // the separator
+        ASSERT_GE(count, 3);
+        EXPECT_EQ(menu->GetMenuItemID(count - 3), 0u);  // the separator
+        EXPECT_EQ(menu->GetMenuItemID(count - 2), UINT(IDM_FILMBROWSER));
         EXPECT_EQ(menu->GetMenuItemID(count - 1), UINT(IDM_ABOUTBOX));
         CString text;
         menu->GetMenuString(IDM_ABOUTBOX, text, MF_BYCOMMAND);
         EXPECT_EQ(text, "&About Reelwright...");
+        menu->GetMenuString(IDM_FILMBROWSER, text, MF_BYCOMMAND);
+        EXPECT_EQ(text, "&Film Browser...");
+        EXPECT_EQ(IDM_FILMBROWSER & 0xF, 0);  // the system keeps the low four bits
     });
 }
 

@@ -67,4 +67,22 @@ TEST_F(Profile, WithoutAStoreReadsTheDefaultAndWritesNothing)
     EXPECT_EQ(ReadBytes(Folder() / "reelwright"), "not a folder");
 }
 
+// Text settings: a folder, kept as the store's quoted text, and one that is not UTF-8 kept whole as bytes.
+TEST_F(Profile, WritesATextThatReadsBackAndReadsOnlyTextAsText)
+{
+    EXPECT_EQ(ProfileGetString("Quorbel Software", "Reelwright", "Settings", "Browser Folder", "home"), "home");
+    EXPECT_TRUE(ProfileWriteString("Quorbel Software", "Reelwright", "Settings", "Browser Folder", "/films/\"2026\""));
+    EXPECT_NE(ReadBytes(StoreFile()).find("\"Browser Folder\"=\"/films/\\\"2026\\\"\"\n"), std::string::npos)
+        << ReadBytes(StoreFile());
+    EXPECT_EQ(ProfileGetString("Quorbel Software", "Reelwright", "Settings", "Browser Folder", "home"),
+              "/films/\"2026\"");
+
+    const std::string latin1 = "/films/caf\xe9";
+    EXPECT_TRUE(ProfileWriteString("Quorbel Software", "Reelwright", "Settings", "Browser Folder", latin1));
+    EXPECT_EQ(ProfileGetString("Quorbel Software", "Reelwright", "Settings", "Browser Folder", "home"), latin1);
+
+    EXPECT_TRUE(ProfileWriteInt("Quorbel Software", "Reelwright", "Settings", "Browser Folder", 1));
+    EXPECT_EQ(ProfileGetString("Quorbel Software", "Reelwright", "Settings", "Browser Folder", "home"), "home");
+}
+
 }  // namespace

@@ -40,7 +40,16 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"convert", "a.mac", "--json"}, "unknown option '--json' for convert"},
                     UsageCase{{"convert", "a.mac", "-o"}, "-o needs an OUTPUT file"},
                     UsageCase{{"convert", "a.mac", "-o", "x", "--output", "y"}, "only one --output may be given"},
-                    UsageCase{{"convert", "a.mac", "a.mac", "-o", "x"}, "-o goes with one FILE only"}));
+                    UsageCase{{"convert", "a.mac", "a.mac", "-o", "x"}, "-o goes with one FILE only"},
+                    UsageCase{{"convert", "a.mac", "-o", "x", "--into", "out"},
+                              "-o names the output itself; it does not go with --into or --template"},
+                    UsageCase{{"convert", "a.mac", "--into"}, "--into needs a FOLDER"},
+                    UsageCase{{"convert", "a.mac", "--into", ""}, "--into needs a FOLDER"},
+                    UsageCase{{"convert", "a.mac", "--template", "{title", "--force"},
+                              "the template has a \"{\" without its \"}\""},
+                    UsageCase{{"convert", "a.mac", "--template", "{size}"},
+                              "unknown token {size} in the template; known are {title}, {name}, {map}, {type}, "
+                              "{players} and {date}"}));
 
 TEST(Usage, HelpIsPrintedOnStandardOutput)
 {

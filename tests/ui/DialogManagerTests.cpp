@@ -230,3 +230,52 @@ TEST(DialogManager, FocusStartsOnTheFirstTabStop)
 }
 
 }  // namespace
+
+namespace {
+
+// A modeless dialog of a template with a sizing border, noting each WM_SIZE.
+class SizingDialog : public CDialog {
+public:
+    SizingDialog() : CDialog(IDD_BROWSER) {}
+    std::vector<std::pair<int, int>> sizes;
+    bool initialised = false;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        initialised = true;
+        return CDialog::OnInitDialog();
+    }
+    afx_msg void OnSize(UINT, int cx, int cy) { sizes.emplace_back(cx, cy); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SizingDialog, CDialog)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(DialogManager, AModelessDialogIsMadeHiddenShownOnAskingAndGrowsWithASizingBorderNeverBelowItsTemplate)
+{
+    SizingDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_BROWSER));
+    EXPECT_TRUE(dialog.initialised);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_FALSE(dialog.ShowWindow(SW_SHOW));
+    EXPECT_TRUE(dialog.IsWindowVisible());
+
+    QWidget* widget = UiTest::WidgetOf(dialog.m_hWnd);
+    CRect client;
+    dialog.GetClientRect(&client);
+    const QSize templateSize(client.Width(), client.Height());
+    const auto grown = std::make_pair(templateSize.width() + 100, templateSize.height() + 50);
+    widget->resize(templateSize + QSize(100, 50));
+    EXPECT_TRUE(UiTest::WaitUntil([&] { return !dialog.sizes.empty() && dialog.sizes.back() == grown; }));
+    widget->resize(templateSize - QSize(100, 50));
+    UiTest::WaitUntil([&] { return false; }, 50);
+    EXPECT_EQ(widget->size(), templateSize);
+
+    EXPECT_TRUE(dialog.DestroyWindow());
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}

@@ -3,6 +3,7 @@
 // they came from.
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/framework/include/Framework.h"
@@ -215,6 +216,38 @@ TEST(MessageMap, PostedMessageArrivesOnceTheDialogIsShown)
         End(hWnd, IDOK);
     });
     EXPECT_EQ(dialog.calls, (std::vector<std::string>{"init", "own 7 -2 shown", "own 1 2 shown"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A worker hands results to a window as Windows allows: PostMessage from its own thread.
+TEST(MessageMap, PostedFromAnotherThreadArrivesOnTheWindowsThreadAndADestroyedWindowDropsIt)
+{
+    PostingDialog dialog;
+    HWND gone = nullptr;
+    RunModal(dialog, [&](HWND hWnd) {
+        gone = hWnd;
+        ASSERT_TRUE(UiTest::WaitUntil([&] { return dialog.calls.size() == 2; }));
+        std::vector<BOOL> posted;
+        std::thread worker([&] {
+            for (int i = 0; i < 100; ++i)
+                posted.push_back(PostMessageA(hWnd, WM_APP + 1, WPARAM(i), 0));
+        });
+        worker.join();
+        EXPECT_EQ(posted, std::vector<BOOL>(100, TRUE));
+        EXPECT_TRUE(UiTest::WaitUntil([&] { return dialog.calls.size() == 102; }));
+        EXPECT_EQ(dialog.calls[2], "own 0 0 shown");
+        EXPECT_EQ(dialog.calls.back(), "own 99 0 shown");
+        End(hWnd, IDOK);
+    });
+    // Posted after the window went: nothing arrives, nothing breaks.
+    const std::size_t seen = dialog.calls.size();
+    std::thread late([&] { PostMessageA(gone, WM_APP + 1, 5, 5); });
+    late.join();
+    UiTest::WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(dialog.calls.size(), seen);
 }
 
 }  // namespace

@@ -337,7 +337,7 @@ private:
     {
         const SourceLocation where = Peek().where;
         const std::string name = String("the window class");
-        for (std::string_view known : {"BUTTON", "EDIT", "STATIC"})
+        for (std::string_view known : {"BUTTON", "EDIT", "STATIC", "msctls_progress32", "SysListView32"})
             if (SameWord(name, known))
                 return std::string(known);
         throw Error(where, "unsupported window class \"" + name + "\"");

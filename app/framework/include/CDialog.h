@@ -1,6 +1,6 @@
 #pragma once
 
-// A modal dialog made from a dialog template of the program's resources.
+// A dialog made from a dialog template of the program's resources: modal (DoModal) or modeless (Create).
 #include "app/framework/include/CWnd.h"
 
 class CDialog : public CWnd {
@@ -13,6 +13,10 @@ public:
     // given, else the active dialog) is disabled meanwhile. A template at 0,0 is centred over its owner,
     // or over the screen, within the work area.
     virtual INT_PTR DoModal();
+    // Creates the window from the template as a modeless dialog owned by pParentWnd and runs OnInitDialog;
+    // the window stays hidden until shown (ShowWindow). A modeless dialog ends with DestroyWindow, not
+    // EndDialog: its OnCancel and OnOK are the program's to override.
+    virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     // Ends the modal loop after the current message; DoModal returns nResult.
     void EndDialog(int nResult);
 

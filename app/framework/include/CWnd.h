@@ -61,6 +61,10 @@ public:
     BOOL IsWindowEnabled() const;
     BOOL IsWindowVisible() const;
     BOOL IsIconic() const;
+    // SW_SHOW, SW_HIDE, SW_RESTORE, ...; returns TRUE when the window was visible before.
+    BOOL ShowWindow(int nCmdShow);
+    // Brings the window to the front and activates it.
+    BOOL SetForegroundWindow();
 
     void GetClientRect(LPRECT lpRect) const;
     void GetWindowRect(LPRECT lpRect) const;  // screen coordinates

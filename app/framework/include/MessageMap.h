@@ -26,8 +26,8 @@ struct AFX_MESSAGE {
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;  // 0 ends the map
-    UINT nCode;     // WM_COMMAND: the notification code
-    UINT nID;       // WM_COMMAND: the first and last command or control id
+    UINT nCode;     // WM_COMMAND, WM_NOTIFY: the notification code
+    UINT nID;       // WM_COMMAND, WM_NOTIFY: the first and last command or control id
     UINT nLastID;
     LRESULT (*pfn)(CCmdTarget* target, const AFX_MESSAGE& message);
 };
@@ -83,6 +83,11 @@ protected: \
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_EN_CHANGE(id, memberFxn)  ON_CONTROL(EN_CHANGE, id, memberFxn)
 
+// void memberFxn(NMHDR* pNMHDR, LRESULT* pResult): a WM_NOTIFY of that code from that control
+#define ON_NOTIFY(code, id, memberFxn)                                                        \
+    {WM_NOTIFY, UINT(code), UINT(id), UINT(id), AFX_MSG_HANDLER(                              \
+        LRESULT result = 0; self->memberFxn(reinterpret_cast<NMHDR*>(m.lParam), &result); return result;)},
+
 // Notifications the parent sends back to the control they came from
 #define ON_CONTROL_REFLECT(code, memberFxn) \
     { \
@@ -125,6 +130,14 @@ protected: \
 #define ON_WM_DROPFILES() \
     { \
         WM_DROPFILES, 0, 0, 0, AFX_MSG_HANDLER(self->OnDropFiles(reinterpret_cast<HDROP>(m.wParam)); return 0;) \
+    } \
+    ,
+// void OnSize(UINT nType, int cx, int cy): the client area's new size
+#define ON_WM_SIZE() \
+    { \
+        WM_SIZE, 0, 0, 0, \
+            AFX_MSG_HANDLER(self->OnSize(UINT(m.wParam), int(LOWORD(DWORD(m.lParam))), int(HIWORD(DWORD(m.lParam)))); \
+                            return 0;) \
     } \
     ,
 #define ON_WM_QUERYDRAGICON() \

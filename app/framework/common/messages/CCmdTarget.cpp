@@ -6,7 +6,7 @@ bool Matches(const AFX_MSGMAP_ENTRY& entry, UINT message, UINT code, UINT id)
 {
     if (entry.nMessage != message)
         return false;
-    if (message == WM_COMMAND)
+    if (message == WM_COMMAND || message == WM_NOTIFY)
         return entry.nCode == code && entry.nID <= id && id <= entry.nLastID;
     if (message == WM_REFLECT_BASE + WM_COMMAND)
         return entry.nCode == code;

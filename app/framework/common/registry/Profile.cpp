@@ -2,6 +2,7 @@
 
 #include "app/framework/include/Registry.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -46,6 +47,37 @@ BOOL ProfileWriteInt(LPCSTR company, LPCSTR application, LPCSTR section, LPCSTR 
         return FALSE;
     const auto stored = static_cast<DWORD>(value);
     const LONG status = RegSetValueExA(key, entry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&stored), sizeof stored);
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS;
+}
+
+std::string ProfileGetString(LPCSTR company, LPCSTR application, LPCSTR section, LPCSTR entry,
+                             const std::string& defaultValue)
+{
+    const HKEY key = OpenSection(company, application, section);
+    if (!key)
+        return defaultValue;
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    LONG status = RegQueryValueExA(key, entry, nullptr, &type, nullptr, &size);
+    std::string text(size, '\0');
+    if (status == ERROR_SUCCESS && type == REG_SZ)
+        status = RegQueryValueExA(key, entry, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_SZ)
+        return defaultValue;
+    // The text ends at its first zero, which the stored bytes need not hold.
+    text.resize(std::min<std::size_t>(size, text.size()));
+    return text.substr(0, text.find('\0'));
+}
+
+BOOL ProfileWriteString(LPCSTR company, LPCSTR application, LPCSTR section, LPCSTR entry, const std::string& value)
+{
+    const HKEY key = OpenSection(company, application, section);
+    if (!key)
+        return FALSE;
+    const LONG status = RegSetValueExA(key, entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                       static_cast<DWORD>(value.size() + 1));
     RegCloseKey(key);
     return status == ERROR_SUCCESS;
 }

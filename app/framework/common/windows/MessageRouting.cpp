@@ -16,7 +16,17 @@ BOOL HandleByMessageMap(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, L
             return TRUE;
         mapped = WM_CTLCOLOR;
     }
-    const AFX_MSGMAP_ENTRY* entry = WindowAccess::FindMessageEntry(wnd, mapped, 0, 0);
+    UINT code = 0;
+    UINT id = 0;
+    if (message == WM_NOTIFY) {
+        // A notification finds its entry by its code and the control it comes from.
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (!header)
+            return FALSE;
+        code = header->code;
+        id = UINT(header->idFrom);
+    }
+    const AFX_MSGMAP_ENTRY* entry = WindowAccess::FindMessageEntry(wnd, mapped, code, id);
     if (!entry)
         return FALSE;
     *pResult = entry->pfn(&wnd, AFX_MESSAGE{message, wParam, lParam});

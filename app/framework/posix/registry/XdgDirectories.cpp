@@ -1,26 +1,18 @@
 #include "app/framework/posix/registry/XdgDirectories.h"
 
 #include <cstdlib>
-#include <pwd.h>
 #include <string_view>
-#include <unistd.h>
+
+#include "app/framework/include/FileNames.h"
+#include "app/framework/include/HomeFolder.h"
 
 namespace {
-
-std::filesystem::path HomeFolder()
-{
-    if (const char* home = std::getenv("HOME"); home && *home == '/')
-        return home;
-    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir == '/')
-        return user->pw_dir;
-    return {};
-}
 
 std::filesystem::path HomeBased(const char* variable, const char* underHome)
 {
     if (const char* value = std::getenv(variable); value && *value == '/')
         return value;
-    const std::filesystem::path home = HomeFolder();
+    const std::filesystem::path home = FileSystemPath(HomeFolder());
     return home.empty() ? home : home / underHome;
 }
 

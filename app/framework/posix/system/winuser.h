@@ -6,6 +6,7 @@
 #include "app/framework/posix/system/wintypes.h"
 
 // Messages
+inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
@@ -14,6 +15,7 @@ inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
 inline constexpr UINT WM_SETFONT = 0x0030;
 inline constexpr UINT WM_GETFONT = 0x0031;
 inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
+inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_GETICON = 0x007F;
 inline constexpr UINT WM_SETICON = 0x0080;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
@@ -37,12 +39,34 @@ inline constexpr UINT WM_DROPFILES = 0x0233;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;  // from here to 0xBFFF: the program's own messages
 
+// WM_SIZE's wParam
+inline constexpr WPARAM SIZE_RESTORED = 0;
+inline constexpr WPARAM SIZE_MINIMIZED = 1;
+inline constexpr WPARAM SIZE_MAXIMIZED = 2;
+
+// Virtual-key codes of the keys the program names (letters and digits are their capitals)
+inline constexpr int VK_RETURN = 0x0D;
+inline constexpr int VK_SHIFT = 0x10;
+inline constexpr int VK_CONTROL = 0x11;
+inline constexpr int VK_MENU = 0x12;
+inline constexpr int VK_F5 = 0x74;
+// The key's state: the high bit set while it is held down.
+SHORT GetKeyState(int nVirtKey);
+
 // Button messages and check states
 inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;
 inline constexpr int BST_UNCHECKED = 0;
 inline constexpr int BST_CHECKED = 1;
 inline constexpr int BST_INDETERMINATE = 2;
+
+// What every WM_NOTIFY carries first: the control it comes from and the notification code.
+struct NMHDR {
+    HWND hwndFrom;
+    UINT_PTR idFrom;
+    UINT code;
+};
+using LPNMHDR = NMHDR*;
 
 // Control notifications (the high word of WM_COMMAND's wParam)
 inline constexpr UINT BN_CLICKED = 0;
@@ -74,6 +98,7 @@ inline constexpr INT SW_SHOWNORMAL = 1;
 inline constexpr INT SW_SHOWMINIMIZED = 2;
 inline constexpr INT SW_SHOWMAXIMIZED = 3;
 inline constexpr INT SW_SHOW = 5;
+inline constexpr INT SW_RESTORE = 9;
 
 // Dialog results
 inline constexpr int IDOK = 1;

@@ -1,15 +1,21 @@
 #include "app/framework/qt/controls/ControlWidgets.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPainter>
 #include <QPushButton>
 #include <qdrawutil.h>
 
 #include "app/framework/common/accessibility/CaptionRule.h"
+#include "app/framework/include/CommCtrl.h"
 #include "app/framework/qt/controls/ButtonControls.h"
 #include "app/framework/qt/controls/KeyboardCues.h"
+#include "app/framework/qt/controls/ListViewControl.h"
 #include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/qt/painting/GdiRecords.h"
 #include "app/framework/qt/painting/TextContrast.h"
@@ -33,6 +39,10 @@ WindowKind KindOf(const Resources::ControlTemplate& control)
 {
     if (control.className == "EDIT")
         return WindowKind::Edit;
+    if (control.className == PROGRESS_CLASSA)
+        return WindowKind::Progress;
+    if (control.className == WC_LISTVIEWA)
+        return WindowKind::ListView;
     if (control.className == "BUTTON") {
         switch (control.style & BS_TYPEMASK) {
         case BS_GROUPBOX: return WindowKind::GroupBox;
@@ -55,6 +65,15 @@ QWidget* MakeWidget(WindowKind kind, QWidget* parent)
         edit->setAcceptDrops(false);
         return edit;
     }
+    case WindowKind::Progress: {
+        // A Windows progress bar shows no text; its range starts as 0 to 100.
+        auto* bar = new QProgressBar(parent);
+        bar->setTextVisible(false);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        return bar;
+    }
+    case WindowKind::ListView: return MakeListView(parent);
     default: return new StaticControl(parent);
     }
 }
@@ -227,6 +246,8 @@ HWND CreateControl(const Resources::ControlTemplate& control, HWND dialog, const
     }
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         QObject::connect(edit, &QLineEdit::textChanged, [hWnd] { NotifyParent(hWnd, EN_CHANGE); });
+    if (kind == WindowKind::ListView)
+        ConnectListViewNotifications(hWnd);
     Windows::ApplyStyle(hWnd);
     return hWnd;
 }
@@ -249,12 +270,17 @@ void Windows::ApplyStyle(HWND hWnd)
         // is; a click leaves the focus where it was.
         widget->setFocusPolicy(tabStop && (window->style & SS_NOTIFY) ? Qt::TabFocus : Qt::NoFocus);
         break;
-    case WindowKind::GroupBox: widget->setFocusPolicy(Qt::NoFocus); break;
+    case WindowKind::GroupBox:
+    case WindowKind::Progress: widget->setFocusPolicy(Qt::NoFocus); break;
     case WindowKind::PushButton:
         static_cast<QPushButton*>(widget)->setDefault((window->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
         widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         break;
     case WindowKind::CheckBox: widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); break;
+    case WindowKind::ListView:
+        static_cast<QFrame*>(widget)->setFrameShape((window->style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+        widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        break;
     case WindowKind::Edit: {
         auto* edit = static_cast<QLineEdit*>(widget);
         edit->setReadOnly(window->style & ES_READONLY);
@@ -310,7 +336,9 @@ void SetWindowTextOf(HWND__& window, std::string_view bytes)
         break;
     }
     case WindowKind::Edit: static_cast<QLineEdit*>(widget)->setText(text); break;
-    case WindowKind::ToolTip: break;
+    case WindowKind::ToolTip:
+    case WindowKind::Progress:
+    case WindowKind::ListView: break;
     }
 }
 
@@ -326,7 +354,9 @@ std::string WindowTextOf(const HWND__& window)
     case WindowKind::CheckBox: return FromQt(static_cast<const QAbstractButton*>(widget)->text());
     case WindowKind::GroupBox: return FromQt(static_cast<const GroupBoxControl*>(widget)->text);
     case WindowKind::Edit: return FromQt(static_cast<const QLineEdit*>(widget)->text());
-    case WindowKind::ToolTip: return {};
+    case WindowKind::ToolTip:
+    case WindowKind::Progress:
+    case WindowKind::ListView: return {};
     }
     return {};
 }
@@ -347,4 +377,30 @@ void SetCheckStateOf(HWND__& window, int state)
     // A two-state box handed 2 shows it as checked and gives 2 back until the user clicks it.
     box->setChecked(state != BST_UNCHECKED);
     window.checkedAsTwo = state == BST_INDETERMINATE;
+}
+
+LRESULT ProgressBarMessage(HWND__& window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* bar = qobject_cast<QProgressBar*>(window.widget.data());
+    if (!bar)
+        return 0;
+    switch (message) {
+    case PBM_SETPOS: {
+        const int previous = bar->value();
+        // Qt leaves the bar as it was for a value outside its range; Windows takes the nearer end.
+        bar->setValue(std::clamp(int(wParam), bar->minimum(), std::max(bar->minimum(), bar->maximum())));
+        return previous;
+    }
+    case PBM_GETPOS: return bar->value();
+    case PBM_SETRANGE32: {
+        const LRESULT previous = MAKELONG(WORD(bar->minimum()), WORD(bar->maximum()));
+        bar->setRange(int(wParam), int(lParam));
+        return previous;
+    }
+    case PBM_GETRANGE:
+        if (auto* range = reinterpret_cast<PBRANGE*>(lParam))
+            *range = {bar->minimum(), bar->maximum()};
+        return wParam ? bar->minimum() : bar->maximum();
+    default: return 0;
+    }
 }

@@ -52,4 +52,6 @@ void ObserveShownTextChanges(ShownTextObserver observer);
 void SetWindowTextOf(HWND__& window, std::string_view bytes);
 std::string WindowTextOf(const HWND__& window);  // UTF-8
 int CheckStateOf(const HWND__& window);
+// The messages of a progress bar (PBM_...).
+LRESULT ProgressBarMessage(HWND__& window, UINT message, WPARAM wParam, LPARAM lParam);
 void SetCheckStateOf(HWND__& window, int state);

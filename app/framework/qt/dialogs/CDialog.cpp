@@ -46,6 +46,23 @@ INT_PTR CDialog::DoModal()
     return modal.result;
 }
 
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    m_nIDHelp = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    const Resources::DialogTemplate* dialog = Resources::FindDialog(int(m_nIDHelp));
+    if (!dialog || m_hWnd || m_pModal)
+        return FALSE;
+    const HWND hWnd = CreateDialogWindow(*dialog, m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+    Attach(hWnd);
+    if (SendMessage(WM_INITDIALOG, 0, 0))
+        FocusFirstTabStop(hWnd);
+    if (!IsWindow(hWnd))
+        return FALSE;
+    PlaceDialog(hWnd, *dialog);
+    return TRUE;
+}
+
 void CDialog::EndDialog(int nResult)
 {
     if (!m_pModal)

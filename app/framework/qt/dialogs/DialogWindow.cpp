@@ -28,6 +28,8 @@ Qt::WindowFlags FlagsFor(const Resources::DialogTemplate& dialog, bool owned)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (dialog.style & WS_MINIMIZEBOX)
         flags |= Qt::WindowMinimizeButtonHint;
+    if (dialog.style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
 
@@ -96,6 +98,13 @@ void DialogWindow::closeEvent(QCloseEvent* event)
     SendMessageA(Handle(), WM_CLOSE, 0, 0);
 }
 
+void DialogWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const WPARAM kind = isMaximized() ? SIZE_MAXIMIZED : isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+    SendMessageA(Handle(), WM_SIZE, kind, MAKELPARAM(WORD(width()), WORD(height())));
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
     // Shift+F10 asks for a context menu as the Menu key does, which Qt leaves to the platform.
@@ -135,7 +144,14 @@ HWND CreateDialogWindow(const Resources::DialogTemplate& dialog, HWND owner)
     widget->setFont(Gdi::Find(window.font)->font);
     SetWindowTextOf(window, dialog.caption);
     const DialogBaseUnits units = UnitsOf(hWnd);
-    widget->setFixedSize(DialogUnitsToPixels(units, 0, 0, dialog.cx, dialog.cy).size());
+    // A sizing border lets the user make the dialog larger, never smaller than its template.
+    const QSize size = DialogUnitsToPixels(units, 0, 0, dialog.cx, dialog.cy).size();
+    if (dialog.style & WS_THICKFRAME) {
+        widget->setMinimumSize(size);
+        widget->resize(size);
+    } else {
+        widget->setFixedSize(size);
+    }
     BridgeEvents(widget);
     for (const Resources::ControlTemplate& control : dialog.controls)
         BridgeEvents(Windows::WidgetOf(CreateControl(control, hWnd, units)));

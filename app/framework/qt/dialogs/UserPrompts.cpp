@@ -93,6 +93,18 @@ void UserPrompts::Beep(UINT)
 
 std::optional<std::string> UserPrompts::ChooseFile(const FileDialogRequest& request)
 {
+    if (request.folder) {
+        QFileDialog dialog(Windows::WidgetOf(request.owner), QStringLiteral("Choose Folder"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setDirectory(request.fileName.empty() ? QDir::currentPath() : ToQt(request.fileName));
+        dialog.setWindowModality(Qt::ApplicationModal);
+        ModalScope scope(request.owner, nullptr);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    }
     QFileDialog dialog(Windows::WidgetOf(request.owner),
                        request.open ? QStringLiteral("Open") : QStringLiteral("Save As"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -16,6 +16,7 @@ struct FileDialogRequest {
     DWORD flags;           // OFN_ flags
     std::string fileName;  // proposed, may be empty
     std::string defaultExtension;
+    bool folder = false;  // a folder is chosen (CFolderPickerDialog), fileName the one to start in
 };
 
 class UserPrompts {

@@ -12,7 +12,7 @@
 namespace Resources {
 
 struct ControlTemplate {
-    std::string className;  // "BUTTON", "EDIT", "STATIC"
+    std::string className;  // "BUTTON", "EDIT", "STATIC", "msctls_progress32", "SysListView32"
     std::string text;       // 8-bit, escapes resolved ("\n" is a line feed)
     int id;                 // -1 for IDC_STATIC
     int x, y, cx, cy;       // dialog units

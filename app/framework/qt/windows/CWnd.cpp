@@ -1,4 +1,6 @@
 #include "app/framework/include/CWnd.h"
+#include "app/framework/include/CListCtrl.h"
+#include "app/framework/include/CProgressCtrl.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -24,7 +26,7 @@ QPoint ClientOrigin(const QWidget* widget)
 }
 
 // A control's temporary object is of its own wrapper class, so that the usual cast of GetDlgItem's
-// result to CButton*, CEdit* or CStatic* is sound.
+// result to CButton*, CEdit*, CStatic*, CProgressCtrl* or CListCtrl* is sound.
 std::unique_ptr<CWnd> TemporaryFor(WindowKind kind)
 {
     switch (kind) {
@@ -33,6 +35,8 @@ std::unique_ptr<CWnd> TemporaryFor(WindowKind kind)
     case WindowKind::GroupBox: return std::make_unique<CButton>();
     case WindowKind::Edit: return std::make_unique<CEdit>();
     case WindowKind::Static: return std::make_unique<CStatic>();
+    case WindowKind::Progress: return std::make_unique<CProgressCtrl>();
+    case WindowKind::ListView: return std::make_unique<CListCtrl>();
     default: return std::make_unique<CWnd>();
     }
 }
@@ -173,6 +177,33 @@ BOOL CWnd::IsIconic() const
 {
     const HWND__* window = Windows::Find(m_hWnd);
     return window && window->widget && window->widget->isMinimized();
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    QWidget* widget = Windows::WidgetOf(m_hWnd);
+    if (!widget)
+        return FALSE;
+    const BOOL wasVisible = widget->isVisible() ? TRUE : FALSE;
+    switch (nCmdShow) {
+    case SW_HIDE: widget->hide(); break;
+    case SW_SHOWMINIMIZED: widget->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: widget->showMaximized(); break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE: widget->showNormal(); break;
+    default: widget->show(); break;
+    }
+    return wasVisible;
+}
+
+BOOL CWnd::SetForegroundWindow()
+{
+    QWidget* widget = Windows::WidgetOf(m_hWnd);
+    if (!widget)
+        return FALSE;
+    widget->raise();
+    widget->activateWindow();
+    return TRUE;
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const

@@ -112,3 +112,12 @@ void BridgeEvents(QWidget* widget)
     widget->setMouseTracking(true);
     widget->installEventFilter(&bridge);
 }
+
+SHORT GetKeyState(int nVirtKey)
+{
+    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+    const bool down = (nVirtKey == VK_CONTROL && (held & Qt::ControlModifier)) ||
+                      (nVirtKey == VK_SHIFT && (held & Qt::ShiftModifier)) ||
+                      (nVirtKey == VK_MENU && (held & Qt::AltModifier));
+    return down ? SHORT(0x8000) : SHORT(0);
+}

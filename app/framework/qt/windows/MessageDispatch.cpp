@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QThread>
 
 #include "app/framework/common/windows/MessageDelivery.h"
 #include "app/framework/common/windows/SystemWindows.h"
@@ -15,10 +16,16 @@ LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL PostMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!Windows::Find(hWnd))
+    // The window registry belongs to the windows' thread: from another thread (a worker handing results to
+    // a window, as Windows allows) the message is queued unchecked and looked up once it arrives, where a
+    // window destroyed meanwhile drops it.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return FALSE;
+    if (QThread::currentThread() == application->thread() && !Windows::Find(hWnd))
         return FALSE;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        application,
         [=] {
             if (Windows::Find(hWnd))
                 SendMessageA(hWnd, message, wParam, lParam);

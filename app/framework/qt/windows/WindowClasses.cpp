@@ -1,6 +1,8 @@
 #include <QWidget>
 
+#include "app/framework/include/CommCtrl.h"
 #include "app/framework/qt/controls/ControlWidgets.h"
+#include "app/framework/qt/controls/ListViewControl.h"
 #include "app/framework/qt/windows/Dispatch.h"
 #include "app/framework/qt/painting/GdiRecords.h"
 #include "app/framework/qt/resources/IconRecords.h"
@@ -30,6 +32,10 @@ LRESULT DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     HWND__* window = Windows::Find(hWnd);
     if (!window)
         return 0;
+    if (window->kind == WindowKind::Progress && message >= WM_USER)
+        return ProgressBarMessage(*window, message, wParam, lParam);
+    if (window->kind == WindowKind::ListView && message >= LVM_FIRST)
+        return ListViewMessage(*window, message, wParam, lParam);
     switch (message) {
     case WM_SETTEXT: SetWindowTextOf(*window, lParam ? reinterpret_cast<LPCSTR>(lParam) : ""); return TRUE;
     case WM_SETFONT: {

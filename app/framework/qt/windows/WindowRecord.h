@@ -11,7 +11,7 @@
 #include "app/framework/include/CMenu.h"
 #include "app/framework/include/CWnd.h"
 
-enum class WindowKind { Dialog, Static, PushButton, CheckBox, GroupBox, Edit, ToolTip };
+enum class WindowKind { Dialog, Static, PushButton, CheckBox, GroupBox, Edit, ToolTip, Progress, ListView };
 
 struct ToolTipTool {
     HWND window;

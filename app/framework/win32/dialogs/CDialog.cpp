@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/framework/include/CWinApp.h"
+#include "app/framework/include/CommCtrl.h"
 #include "app/framework/win32/accessibility/CaptionNames.h"
 #include "app/framework/win32/controls/CutTextTips.h"
 #include "app/framework/win32/dialogs/ModalDialogs.h"
@@ -84,6 +85,9 @@ INT_PTR CDialog::DoModal()
     if (m_hWnd || m_pModal)
         return -1;
     const HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : ActiveModalWindow();
+    // A template may hold common controls (a list view, a progress bar): their classes exist once registered.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
     Modal modal;
     m_pModal = &modal;
     const HWND hWnd = CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDHelp), owner,
@@ -95,7 +99,7 @@ INT_PTR CDialog::DoModal()
     {
         ModalScope scope(owner, this);
         if (!modal.ended && IsWindow(hWnd)) {
-            ShowWindow(hWnd, SW_SHOW);
+            ::ShowWindow(hWnd, SW_SHOW);
             RunModalLoop(hWnd, modal.ended);
         }
     }
@@ -103,6 +107,20 @@ INT_PTR CDialog::DoModal()
         DestroyWindow();
     m_pModal = nullptr;
     return modal.result;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    if (m_hWnd || m_pModal)
+        return FALSE;
+    m_nIDHelp = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    const HWND hWnd = CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDHelp),
+                                         m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr, &DialogAccess::DialogProc,
+                                         reinterpret_cast<LPARAM>(this));
+    return hWnd ? TRUE : FALSE;
 }
 
 void CDialog::EndDialog(int nResult)

@@ -1,5 +1,7 @@
 #include "app/framework/win32/dialogs/ModalDialogs.h"
 
+#include <string_view>
+
 #include "app/framework/common/painting/GdiHandles.h"
 #include "app/framework/win32/windows/WindowObjects.h"
 
@@ -8,6 +10,18 @@ namespace {
 bool IsInputMessage(UINT message)
 {
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST);
+}
+
+// The top-level dialog a message is bound for, when it is not the modal one: a modeless dialog (the
+// film browser) gets the dialog manager's keys too, from whichever loop runs.
+HWND ModelessDialogOf(const MSG& msg, HWND modal)
+{
+    const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (!root || root == modal)
+        return nullptr;
+    wchar_t className[8]{};
+    GetClassNameW(root, className, 8);
+    return std::wstring_view(className) == L"#32770" ? root : nullptr;
 }
 
 }  // namespace
@@ -46,6 +60,8 @@ void RunModalLoop(HWND dialog, const bool& done)
         if (IsInputMessage(msg.message) && PreTranslateWalk(msg))
             continue;
         if (IsDialogMessageW(dialog, &msg))
+            continue;
+        if (const HWND modeless = ModelessDialogOf(msg, dialog); modeless && IsDialogMessageW(modeless, &msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

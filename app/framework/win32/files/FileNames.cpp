@@ -1,9 +1,12 @@
 #include "app/framework/include/FileNames.h"
+#include "app/framework/include/HomeFolder.h"
 
 #include "app/framework/win32/files/LongFileNames.h"
 #include "app/framework/win32/text/WideText.h"
 
 #include <windows.h>
+
+#include <cstdlib>
 
 const std::string_view FileNameSeparators = "\\/:";
 
@@ -36,4 +39,10 @@ std::string FullFileName(std::string_view name)
     if (full.starts_with(L"\\\\.\\"))
         return std::string(name);
     return ProgramTextFromWide(full);
+}
+
+std::string HomeFolder()
+{
+    const wchar_t* profile = _wgetenv(L"USERPROFILE");
+    return profile ? ProgramTextFromWide(profile) : std::string();
 }

@@ -1,12 +1,17 @@
 #include "app/framework/include/CWinApp.h"
 
+#include <algorithm>
+#include <cstring>
 #include <set>
+#include <string>
 
 #include "app/framework/common/windows/SystemWindows.h"
 #include "app/framework/common/windows/TopLevelWindows.h"
 #include "app/framework/common/windows/WindowAccess.h"
+#include "app/framework/include/CommCtrl.h"
 #include "app/framework/win32/controls/CutTextTips.h"
 #include "app/framework/win32/controls/FocusableStatics.h"
+#include "app/framework/win32/text/WideText.h"
 #include "app/framework/win32/windows/WindowObjects.h"
 
 namespace {
@@ -79,6 +84,25 @@ BOOL OnSystemMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
     const bool paintedByProgram = message == WM_PAINT && WindowAccess::FindMessageEntry(wnd, WM_PAINT, 0, 0);
     if (!paintedByProgram && ShowFocusOfStatic(hWnd, message, wParam, lParam, pResult))
         return TRUE;
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == LVN_GETINFOTIPW) {
+        // The program answers a row's tip in its 8-bit text (LVN_GETINFOTIPA); the system's list asks in UTF-16.
+        auto& wide = *reinterpret_cast<NMLVGETINFOTIPW*>(lParam);
+        std::string text(std::size_t(std::max(wide.cchTextMax, 1)) * 3, '\0');
+        NMLVGETINFOTIPA narrow{{wide.hdr.hwndFrom, wide.hdr.idFrom, LVN_GETINFOTIPA},
+                               wide.dwFlags,
+                               text.data(),
+                               int(text.size()),
+                               wide.iItem,
+                               wide.iSubItem,
+                               wide.lParam};
+        SendMessageW(hWnd, WM_NOTIFY, wParam, reinterpret_cast<LPARAM>(&narrow));
+        text.resize(std::strlen(text.c_str()));
+        const std::wstring tip = WideFromProgramText(text);
+        if (wide.pszText && wide.cchTextMax > 0)
+            lstrcpynW(wide.pszText, tip.c_str(), wide.cchTextMax);
+        *pResult = 0;
+        return TRUE;
+    }
     if (message == WM_NOTIFY && AnswerCutTextTip(lParam)) {
         *pResult = 0;
         return TRUE;

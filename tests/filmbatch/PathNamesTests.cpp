@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cli/PathNames.h"
+#include "app/framework/include/FileNames.h"
+#include "filmbatch/PathNames.h"
 
 struct TitleCase {
     const char* path;

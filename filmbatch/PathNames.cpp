@@ -1,4 +1,4 @@
-#include "cli/PathNames.h"
+#include "filmbatch/PathNames.h"
 
 #include "app/framework/include/FileNames.h"
 
@@ -11,15 +11,6 @@ PathParts SplitPath(std::string_view path)
 std::string_view FileNamePart(std::string_view path)
 {
     return path.substr(path.find_last_of(FileNameSeparators) + 1);  // npos + 1 == 0: no folder part
-}
-
-std::string FileTitle(std::string_view path)
-{
-    std::string name = SplitPath(path).name;
-    const std::size_t lastDot = name.rfind('.');
-    if (lastDot != std::string::npos)
-        name.resize(lastDot);
-    return name;
 }
 
 std::string DefaultOutputPath(std::string_view inputPath)

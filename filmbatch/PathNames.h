@@ -15,10 +15,5 @@ PathParts SplitPath(std::string_view path);
 // The name part alone, a view of path.
 std::string_view FileNamePart(std::string_view path);
 
-// The file's name without its folder and without its last "." and what follows. A name without "." is
-// taken whole; a name whose only "." is its first character gives the empty title.
-std::string FileTitle(std::string_view path);
-
-// Where convert writes when no output is given: beside the input, its title followed by "-f", as the
-// dialog proposes.
+// The main dialog's proposal for an output: beside the input, its title followed by "-f".
 std::string DefaultOutputPath(std::string_view inputPath);

@@ -1,0 +1,25 @@
+#include "app/browser/BrowserFolderSetting.h"
+
+#include <filesystem>
+
+#include "app/framework/include/FileNames.h"
+#include "app/framework/include/Framework.h"
+#include "app/framework/include/HomeFolder.h"
+#include "app/framework/include/Profile.h"
+
+std::string RememberedBrowserFolder()
+{
+    const CWinApp* app = AfxGetApp();
+    const std::string folder =
+        ProfileGetString(app->m_pszRegistryKey, app->m_pszProfileName, BrowserFolderSection, BrowserFolderEntry, "");
+    std::error_code failed;
+    if (!folder.empty() && std::filesystem::is_directory(FileSystemPath(folder), failed))
+        return folder;
+    return HomeFolder();
+}
+
+void RememberBrowserFolder(const std::string& folder)
+{
+    const CWinApp* app = AfxGetApp();
+    ProfileWriteString(app->m_pszRegistryKey, app->m_pszProfileName, BrowserFolderSection, BrowserFolderEntry, folder);
+}

@@ -1,0 +1,47 @@
+#include "app/framework/include/CListCtrl.h"
+
+#include <vector>
+
+// On Linux the list view takes the program's 8-bit text itself (the -A messages) and shows it by the text rule.
+
+int CListCtrl::InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat, int nWidth)
+{
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT | LVCF_FMT | (nWidth >= 0 ? LVCF_WIDTH : 0);
+    column.fmt = nFormat;
+    column.cx = nWidth;
+    column.pszText = const_cast<LPSTR>(lpszColumnHeading);
+    return int(SendMessage(LVM_INSERTCOLUMNA, WPARAM(nCol), reinterpret_cast<LPARAM>(&column)));
+}
+
+int CListCtrl::InsertItem(int nItem, LPCSTR lpszItem)
+{
+    LVITEMA item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = nItem;
+    item.pszText = const_cast<LPSTR>(lpszItem);
+    return int(SendMessage(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText)
+{
+    LVITEMA item{};
+    item.iSubItem = nSubItem;
+    item.pszText = const_cast<LPSTR>(lpszText);
+    return BOOL(SendMessage(LVM_SETITEMTEXTA, WPARAM(nItem), reinterpret_cast<LPARAM>(&item)));
+}
+
+CString CListCtrl::GetItemText(int nItem, int nSubItem)
+{
+    // The control copies what fits and says how much; a buffer that came back full may have cut the text.
+    for (std::size_t size = 256;; size *= 2) {
+        std::vector<char> buffer(size);
+        LVITEMA item{};
+        item.iSubItem = nSubItem;
+        item.pszText = buffer.data();
+        item.cchTextMax = int(size);
+        const std::size_t length = std::size_t(SendMessage(LVM_GETITEMTEXTA, WPARAM(nItem), reinterpret_cast<LPARAM>(&item)));
+        if (length + 1 < size)
+            return CString(std::string(buffer.data(), length));
+    }
+}

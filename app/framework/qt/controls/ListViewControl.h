@@ -1,0 +1,14 @@
+#pragma once
+
+// The list view in report view ("SysListView32") on Qt: a tree view without branches over a table model that
+// keeps what the system's control keeps (columns, rows of texts, each row's item data), answering its
+// messages and telling the parent what the user does as the system's control does (WM_NOTIFY).
+#include "app/framework/qt/windows/WindowRecord.h"
+
+class QWidget;
+
+QWidget* MakeListView(QWidget* parent);
+// Connects the view's signals to the notifications of the window hWnd.
+void ConnectListViewNotifications(HWND hWnd);
+// The list view's messages (LVM_...).
+LRESULT ListViewMessage(HWND__& window, UINT message, WPARAM wParam, LPARAM lParam);

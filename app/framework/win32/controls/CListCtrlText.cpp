@@ -1,0 +1,53 @@
+#include "app/framework/include/CListCtrl.h"
+
+#include <string>
+#include <vector>
+
+#include "app/framework/win32/text/WideText.h"
+
+// On Windows the texts cross to the system's list view in UTF-16 (the -W messages), by the text rule.
+
+int CListCtrl::InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat, int nWidth)
+{
+    std::wstring heading = WideFromProgramText(lpszColumnHeading ? lpszColumnHeading : "");
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_FMT | (nWidth >= 0 ? LVCF_WIDTH : 0);
+    column.fmt = nFormat;
+    column.cx = nWidth;
+    column.pszText = heading.data();
+    return int(SendMessage(LVM_INSERTCOLUMNW, WPARAM(nCol), reinterpret_cast<LPARAM>(&column)));
+}
+
+int CListCtrl::InsertItem(int nItem, LPCSTR lpszItem)
+{
+    std::wstring text = WideFromProgramText(lpszItem ? lpszItem : "");
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = nItem;
+    item.pszText = text.data();
+    return int(SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText)
+{
+    std::wstring text = WideFromProgramText(lpszText ? lpszText : "");
+    LVITEMW item{};
+    item.iSubItem = nSubItem;
+    item.pszText = text.data();
+    return BOOL(SendMessage(LVM_SETITEMTEXTW, WPARAM(nItem), reinterpret_cast<LPARAM>(&item)));
+}
+
+CString CListCtrl::GetItemText(int nItem, int nSubItem)
+{
+    // The control copies what fits and says how much; a buffer that came back full may have cut the text.
+    for (std::size_t size = 256;; size *= 2) {
+        std::vector<wchar_t> buffer(size);
+        LVITEMW item{};
+        item.iSubItem = nSubItem;
+        item.pszText = buffer.data();
+        item.cchTextMax = int(size);
+        const std::size_t length = std::size_t(SendMessage(LVM_GETITEMTEXTW, WPARAM(nItem), reinterpret_cast<LPARAM>(&item)));
+        if (length + 1 < size)
+            return CString(ProgramTextFromWide(std::wstring_view(buffer.data(), length)));
+    }
+}

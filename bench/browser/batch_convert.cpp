@@ -1,0 +1,25 @@
+// The browser's batch without its window: each file converted by ConvertForBatch, as the window converts
+// the selected rows, into one folder. Timed against `reelwright-cli convert --into` over the same files.
+// Usage: batch_convert FOLDER FILE...
+#include <cstdio>
+
+#include "filmbatch/BatchConversion.h"
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "Usage: batch_convert FOLDER FILE...\n");
+        return 2;
+    }
+    BatchOptions options;
+    options.intoFolder = argv[1];
+    int failed = 0;
+    for (int i = 2; i < argc; ++i) {
+        const BatchItemResult result = ConvertForBatch(argv[i], options);
+        if (!result.converted) {
+            std::fprintf(stderr, "%s: %s\n", argv[i], result.resultText.c_str());
+            ++failed;
+        }
+    }
+    return failed ? 1 : 0;
+}

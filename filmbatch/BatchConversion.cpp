@@ -1,0 +1,46 @@
+#include "filmbatch/BatchConversion.h"
+
+#include <exception>
+
+#include "app/framework/include/FileErrorMessage.h"
+#include "app/framework/include/FileNames.h"
+#include "filmbatch/FilmFileConversion.h"
+#include "filmbatch/OneLineMessage.h"
+#include "filmbatch/PathNames.h"
+#include "filmbatch/TemplateOutputPath.h"
+
+namespace {
+// A free name can be taken by another program before the output is moved to it; the batch then numbers
+// again rather than failing the film, a few times over.
+constexpr int NamingAttempts = 4;
+
+BatchItemResult NotConverted(const std::string& text)
+{
+    return {false, {}, OnOneLine(text)};
+}
+}  // namespace
+
+BatchItemResult ConvertForBatch(const std::string& inputPath, const BatchOptions& options)
+{
+    const FilmFileConversionChoices choices{options.dataForkOnly, false, options.replaceExisting};
+    try {
+        std::string outputPath;
+        for (int attempt = 0; attempt < NamingAttempts; ++attempt) {
+            outputPath =
+                TemplateOutputPath(inputPath, options.nameTemplate, options.intoFolder, options.replaceExisting);
+            const FilmFileConversionOutcome outcome = ConvertFilmFile(inputPath, outputPath, choices);
+            switch (outcome.result) {
+            case FilmFileConversionOutcome::Result::Converted:
+                return {true, outputPath, "Converted to " + SplitPath(outputPath).name};
+            case FilmFileConversionOutcome::Result::Refused: return NotConverted(outcome.refusal);
+            case FilmFileConversionOutcome::Result::NameTaken: break;
+            }
+        }
+        return NotConverted(FullFileName(outputPath) + " already exists.");
+    } catch (const CFileException& error) {
+        return NotConverted(FileErrorMessage(error).str());
+    } catch (const std::exception& error) {
+        // Out of memory, say: the batch goes on with the next file.
+        return NotConverted(FullFileName(inputPath) + ": " + error.what());
+    }
+}

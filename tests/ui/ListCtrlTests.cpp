@@ -1,0 +1,179 @@
+// The list view of a dialog template in report view: columns, rows and their item data through CListCtrl,
+// selection, sorting by the program's comparison, and what the user does told to the parent as WM_NOTIFY.
+#include <QHeaderView>
+#include <QTest>
+#include <QColor>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/framework/include/Framework.h"
+#include "app/framework/testing/UiTestSeams.h"
+#include "res/resource.h"
+#include "tests/support/ModalRun.h"
+
+namespace {
+
+class ListDialog : public CDialog {
+public:
+    ListDialog() : CDialog(IDD_BROWSER) {}
+    CListCtrl m_list;
+    std::vector<int> columnsClicked;
+    std::vector<int> rowsDoubleClicked;
+    std::vector<std::pair<int, bool>> selectionChanges;  // row, now selected
+    LPARAM greyData = -1;  // the item data of a row drawn grey, as the program dims rows
+
+protected:
+    afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(pNMHDR);
+        *pResult = CDRF_DODEFAULT;
+        if (draw->nmcd.dwDrawStage == CDDS_PREPAINT && greyData >= 0)
+            *pResult = CDRF_NOTIFYITEMDRAW;
+        else if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT && draw->nmcd.lItemlParam == greyData) {
+            draw->clrText = RGB(128, 128, 128);
+            *pResult = CDRF_NEWFONT;
+        }
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_FILM_LIST, m_list); }
+    afx_msg void OnColumnClick(NMHDR* pNMHDR, LRESULT*)
+    {
+        columnsClicked.push_back(reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem);
+    }
+    afx_msg void OnDoubleClick(NMHDR* pNMHDR, LRESULT*)
+    {
+        rowsDoubleClicked.push_back(reinterpret_cast<NMITEMACTIVATE*>(pNMHDR)->iItem);
+    }
+    afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT*)
+    {
+        const auto* change = reinterpret_cast<NMLISTVIEW*>(pNMHDR);
+        if (change->uChanged & LVIF_STATE)
+            selectionChanges.emplace_back(change->iItem, (change->uNewState & LVIS_SELECTED) != 0);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ListDialog, CDialog)
+    ON_NOTIFY(NM_CUSTOMDRAW, IDC_FILM_LIST, OnCustomDraw)
+    ON_NOTIFY(LVN_COLUMNCLICK, IDC_FILM_LIST, OnColumnClick)
+    ON_NOTIFY(NM_DBLCLK, IDC_FILM_LIST, OnDoubleClick)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_FILM_LIST, OnItemChanged)
+END_MESSAGE_MAP()
+
+QTreeView* ViewOf(CWnd& list) { return qobject_cast<QTreeView*>(UiTest::WidgetOf(list.m_hWnd)); }
+
+// Three rows: File, Players (right-aligned) and their item data.
+void Fill(CListCtrl& list)
+{
+    list.InsertColumn(0, "File");
+    list.InsertColumn(1, "Players", LVCFMT_RIGHT, 60);
+    const char* files[] = {"b.mac", "Caf\xE9.mac", "a.mac"};  // Windows-1252 é
+    const char* players[] = {"10", "2", "4"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list.InsertItem(i, files[i]), i);
+        list.SetItemText(i, 1, players[i]);
+        list.SetItemData(i, DWORD_PTR(100 + i));
+    }
+}
+
+int ByPlayers(LPARAM a, LPARAM b, LPARAM)
+{
+    const int players[] = {10, 2, 4};
+    return players[a - 100] - players[b - 100];
+}
+
+}  // namespace
+
+TEST(ListCtrl, HoldsColumnsRowsAndItemDataAndShowsThemAsATable)
+{
+    ListDialog dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        Fill(dialog.m_list);
+        QTreeView* view = ViewOf(dialog.m_list);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(dialog.m_list.GetItemCount(), 3);
+        EXPECT_STREQ(dialog.m_list.GetItemText(1, 0), "Caf\xC3\xA9.mac") << "read back as UTF-8";
+        EXPECT_STREQ(dialog.m_list.GetItemText(0, 1), "10");
+        EXPECT_EQ(dialog.m_list.GetItemData(2), DWORD_PTR(102));
+        EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), "Players");
+        EXPECT_EQ(view->model()->index(1, 0).data().toString(), QString::fromUtf8("Café.mac"));
+        EXPECT_EQ(view->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+        EXPECT_EQ(view->header()->sectionSize(1), 60);
+
+        EXPECT_TRUE(dialog.m_list.DeleteItem(0));
+        EXPECT_EQ(dialog.m_list.GetItemCount(), 2);
+        EXPECT_TRUE(dialog.m_list.DeleteAllItems());
+        EXPECT_EQ(dialog.m_list.GetItemCount(), 0);
+        End(hWnd, IDOK);
+    });
+}
+
+TEST(ListCtrl, SortsByTheProgramsComparisonAndTheSelectionStaysWithItsRows)
+{
+    ListDialog dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        Fill(dialog.m_list);
+        dialog.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);  // "b.mac", 10 players
+        dialog.m_list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);  // "a.mac", 4 players
+        EXPECT_EQ(dialog.m_list.GetSelectedCount(), 2u);
+        EXPECT_EQ(dialog.selectionChanges, (std::vector<std::pair<int, bool>>{{0, true}, {2, true}}));
+
+        dialog.m_list.SortItems(ByPlayers, 0);
+
+        EXPECT_STREQ(dialog.m_list.GetItemText(0, 1), "2");
+        EXPECT_STREQ(dialog.m_list.GetItemText(1, 1), "4");
+        EXPECT_STREQ(dialog.m_list.GetItemText(2, 1), "10");
+        EXPECT_EQ(dialog.m_list.GetNextItem(-1, LVNI_SELECTED), 1);
+        EXPECT_EQ(dialog.m_list.GetNextItem(1, LVNI_SELECTED), 2);
+        EXPECT_EQ(dialog.m_list.GetNextItem(2, LVNI_SELECTED), -1);
+        EXPECT_EQ(dialog.m_list.GetItemState(0, LVIS_SELECTED), 0u);
+
+        dialog.m_list.SetItemState(-1, 0, LVIS_SELECTED);
+        EXPECT_EQ(dialog.m_list.GetSelectedCount(), 0u);
+        End(hWnd, IDOK);
+    });
+}
+
+TEST(ListCtrl, TellsTheParentOfHeaderClicksDoubleClicksAndSelectsAllWithCtrlA)
+{
+    ListDialog dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        Fill(dialog.m_list);
+        QTreeView* view = ViewOf(dialog.m_list);
+        QHeaderView* header = view->header();
+        ASSERT_TRUE(UiTest::WaitUntil([&] { return header->isVisible() && header->height() > 0; }))
+            << header->isVisible() << " " << header->height();
+        const int middleOfPlayers = header->sectionViewportPosition(1) + header->sectionSize(1) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(middleOfPlayers, header->height() / 2));
+        EXPECT_EQ(dialog.columnsClicked, std::vector<int>{1});
+
+        const QRect second = view->visualRect(view->model()->index(1, 0));
+        // As the windowing system delivers a double-click: a click, then the second press as a double-click.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, second.center());
+        EXPECT_EQ(dialog.rowsDoubleClicked, std::vector<int>{1});
+
+        view->setFocus();
+        UiTest::PressKeys(hWnd, "Ctrl+A");
+        EXPECT_EQ(dialog.m_list.GetSelectedCount(), 3u);
+        End(hWnd, IDOK);
+    });
+}
+
+TEST(ListCtrl, RowsTakeTheTextColourTheParentAnswersToCustomDrawing)
+{
+    ListDialog dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        Fill(dialog.m_list);
+        const QAbstractItemModel& model = *ViewOf(dialog.m_list)->model();
+        EXPECT_FALSE(model.index(1, 0).data(Qt::ForegroundRole).isValid()) << "not asked for rows: the default";
+        dialog.greyData = 101;
+        EXPECT_EQ(model.index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(128, 128, 128));
+        EXPECT_FALSE(model.index(0, 0).data(Qt::ForegroundRole).isValid());
+        EXPECT_FALSE(model.index(2, 0).data(Qt::ForegroundRole).isValid());
+        End(hWnd, IDOK);
+    });
+}

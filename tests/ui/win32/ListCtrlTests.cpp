@@ -1,0 +1,106 @@
+// The list view of a dialog template on the system's own control: texts across the system boundary by the
+// text rule, item data, selection and sorting through CListCtrl.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/framework/include/Framework.h"
+#include "res/resource.h"
+
+namespace {
+
+class ListDialog : public CDialog {
+public:
+    ListDialog() : CDialog(IDD_BROWSER) {}
+    CListCtrl m_list;
+    std::function<void(ListDialog&)> m_case;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_FILM_LIST, m_list); }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_case(*this);
+        return TRUE;
+    }
+};
+
+int ByData(LPARAM a, LPARAM b, LPARAM)
+{
+    return int(a - b);
+}
+
+}  // namespace
+
+TEST(Win32ListCtrl, HoldsTextsAndItemDataAndSortsWithTheSelection)
+{
+    ListDialog dialog;
+    dialog.m_case = [](ListDialog& d) {
+        CListCtrl& list = d.m_list;
+        EXPECT_EQ(list.InsertColumn(0, "File"), 0);
+        EXPECT_EQ(list.InsertColumn(1, "Players", LVCFMT_RIGHT, 60), 1);
+        const char* files[] = {"b.mac", "Caf\xE9.mac", "a.mac"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(list.InsertItem(i, files[i]), i);
+            list.SetItemText(i, 1, std::to_string(3 - i).c_str());
+            list.SetItemData(i, DWORD_PTR(3 - i));
+        }
+        EXPECT_EQ(list.GetItemCount(), 3);
+        EXPECT_EQ(list.GetItemText(1, 0).str(), "Caf\xC3\xA9.mac");
+        EXPECT_EQ(list.GetItemData(0), DWORD_PTR(3));
+
+        list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        list.SortItems(ByData, 0);
+        EXPECT_EQ(list.GetItemText(0, 0).str(), "a.mac");
+        EXPECT_EQ(list.GetSelectedCount(), 1u);
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2) << "the selection moved with its row";
+        d.EndDialog(IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+namespace {
+
+// Answers a row's tip in the program's 8-bit text, as the browser does.
+class TipDialog : public CDialog {
+public:
+    TipDialog() : CDialog(IDD_BROWSER) {}
+    std::vector<int> asked;
+
+protected:
+    afx_msg void OnGetInfoTip(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        auto* request = reinterpret_cast<NMLVGETINFOTIP*>(pNMHDR);
+        asked.push_back(request->iItem);
+        lstrcpynA(request->pszText, "Caf\xE9 tip", request->cchTextMax);  // Windows-1252 é
+        *pResult = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TipDialog, CDialog)
+ON_NOTIFY(LVN_GETINFOTIP, IDC_FILM_LIST, OnGetInfoTip)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(Win32ListCtrl, ARowsTipAnsweredInProgramTextReachesTheSystemsListInUtf16)
+{
+    TipDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_BROWSER));
+    EXPECT_FALSE(dialog.IsWindowVisible()) << "a modeless dialog waits to be shown";
+    const HWND list = ::GetDlgItem(dialog.m_hWnd, IDC_FILM_LIST);
+    wchar_t text[64] = L"unchanged";
+    NMLVGETINFOTIPW request{};
+    request.hdr = {list, UINT_PTR(IDC_FILM_LIST), LVN_GETINFOTIPW};
+    request.pszText = text;
+    request.cchTextMax = 64;
+    request.iItem = 3;
+    SendMessageW(dialog.m_hWnd, WM_NOTIFY, IDC_FILM_LIST, reinterpret_cast<LPARAM>(&request));
+    EXPECT_EQ(dialog.asked, std::vector<int>{3});
+    EXPECT_EQ(std::wstring(text), L"Caf\u00E9 tip");
+    EXPECT_TRUE(dialog.DestroyWindow());
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
