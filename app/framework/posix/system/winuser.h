@@ -49,6 +49,7 @@ inline constexpr int VK_RETURN = 0x0D;
 inline constexpr int VK_SHIFT = 0x10;
 inline constexpr int VK_CONTROL = 0x11;
 inline constexpr int VK_MENU = 0x12;
+inline constexpr int VK_SPACE = 0x20;
 inline constexpr int VK_F5 = 0x74;
 // The key's state: the high bit set while it is held down.
 SHORT GetKeyState(int nVirtKey);
@@ -80,10 +81,6 @@ inline constexpr UINT CTLCOLOR_STATIC = 6;
 inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_RESTORE = 0xF120;
-
-// Virtual keys of WM_KEYDOWN's wParam
-inline constexpr WPARAM VK_RETURN = 0x0D;
-inline constexpr WPARAM VK_SPACE = 0x20;
 
 // Hit-test code of WM_SETCURSOR's lParam
 inline constexpr UINT HTCLIENT = 1;
