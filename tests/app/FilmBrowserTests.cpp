@@ -273,6 +273,26 @@ TEST_F(FilmBrowserTest, CancelStopsAfterTheCurrentFileAndClosingDuringABatchLeav
     });
 }
 
+TEST_F(FilmBrowserTest, ClosingTheMainDialogDuringABatchCancelsItAndLeavesOnlyWholeFiles)
+{
+    WriteLargeFilm(Scratch() / "films/A Large.mac");
+    WriteFile("films/B.mac", MacBinaryNetgameFilm().bytes);
+    RunProgram([&](MainWindow& window) {
+        CFilmBrowserDialog& browser = OpenBrowser(window, Scratch() / "films");
+        ClickHeader(browser, BrowserColumn::File);
+        UiTest::PressKeys(browser.m_list.m_hWnd, "Ctrl+A");
+        UiTest::ClickControl(browser.m_hWnd, IDC_CONVERT_SELECTED);
+        window.PressCloseBox();
+        EXPECT_TRUE(window.Ended());
+    });
+    const auto output = Scratch() / "films/A Large-f";
+    if (std::filesystem::exists(output)) {
+        EXPECT_EQ(std::filesystem::file_size(output), (192u << 20) - 128u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Scratch() / "films/B-f"));
+    EXPECT_TRUE(Leftovers(Scratch() / "films").empty());
+}
+
 TEST_F(FilmBrowserTest, ExportsTheVisibleRowsAsCsvWithFormulasDefused)
 {
     WriteFile("films/Hill Fight.mac", MacBinaryNetgameFilm().bytes);
