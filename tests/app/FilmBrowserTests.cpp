@@ -68,6 +68,7 @@ QTreeView& ViewOf(CFilmBrowserDialog& browser)
 void ClickHeader(CFilmBrowserDialog& browser, BrowserColumn column)
 {
     QHeaderView& header = *ViewOf(browser).header();
+    ASSERT_TRUE(UiTest::WaitUntil([&] { return header.isVisible() && header.height() > 0; }));
     const int x = header.sectionViewportPosition(int(column)) + header.sectionSize(int(column)) / 2;
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, QPoint(x, header.height() / 2));
 }
@@ -171,6 +172,7 @@ TEST_F(FilmBrowserTest, EnterOpensTheFilmInTheMainDialogAndABinHexFilmIsRefusedW
         UiTest::PressKeys(browser.m_list.m_hWnd, "Return");
         EXPECT_EQ(UiTest::BeepsSounded().size(), 1u);
         EXPECT_EQ(window.Text(IDC_INPUT), "");
+        ASSERT_EQ(browser.m_list.GetItemText(1, 0).str(), "Solo.hqx");
         const QString tip = ViewOf(browser).model()->index(1, 3).data(Qt::ToolTipRole).toString();
         EXPECT_TRUE(tip.startsWith("BinHex 4.0")) << tip.toStdString();
         EXPECT_TRUE(tip.contains("Convert it first")) << tip.toStdString();
@@ -251,16 +253,21 @@ TEST_F(FilmBrowserTest, CancelStopsAfterTheCurrentFileAndClosingDuringABatchLeav
         EXPECT_TRUE(browser.GetDlgItem(IDC_CANCEL_CONVERSION)->IsWindowEnabled());
         UiTest::ClickControl(browser.m_hWnd, IDC_CANCEL_CONVERSION);
         ASSERT_TRUE(UiTest::WaitUntil([&] { return !browser.Converting(); }, 30000));
+        // The large film was either under way, and finished, or not yet begun; nothing after it was begun.
         const std::vector<std::string> results = Column(browser, BrowserColumn::Result);
-        EXPECT_EQ(results[0].rfind("Converted to ", 0), 0u) << results[0];
+        const bool firstDone = Text(browser, IDC_PROGRESS_TEXT) == "1 of 3";
+        EXPECT_TRUE(firstDone || Text(browser, IDC_PROGRESS_TEXT) == "0 of 3") << Text(browser, IDC_PROGRESS_TEXT);
+        EXPECT_EQ(results[0].rfind("Converted to ", 0) == 0, firstDone) << results[0];
         EXPECT_EQ(results[1], "");
         EXPECT_EQ(results[2], "");
-        EXPECT_EQ(Text(browser, IDC_PROGRESS_TEXT), "1 of 3");
-        EXPECT_EQ(std::filesystem::file_size(Scratch() / "films/A Large-f"), (192u << 20) - 128u);
+        if (firstDone) {
+            EXPECT_EQ(std::filesystem::file_size(Scratch() / "films/A Large-f"), (192u << 20) - 128u);
+        }
         EXPECT_FALSE(std::filesystem::exists(Scratch() / "films/B-f"));
+        EXPECT_TRUE(Leftovers(Scratch() / "films").empty());
 
         // Closed in the middle: the file under way is finished or gone, never half there.
-        std::filesystem::remove(Scratch() / "films/A Large-f");
+        std::filesystem::remove(Scratch() / "films/A Large-f");  // none when it was not begun
         UiTest::ClickControl(browser.m_hWnd, IDC_CONVERT_SELECTED);
         UiTest::PressCloseBox(browser.m_hWnd);
         EXPECT_FALSE(window.Dialog().m_browser && window.Dialog().m_browser->m_hWnd);
@@ -271,6 +278,26 @@ TEST_F(FilmBrowserTest, CancelStopsAfterTheCurrentFileAndClosingDuringABatchLeav
         EXPECT_FALSE(std::filesystem::exists(Scratch() / "films/B-f"));
         EXPECT_TRUE(Leftovers(Scratch() / "films").empty());
     });
+}
+
+TEST_F(FilmBrowserTest, ClosingTheMainDialogDuringABatchCancelsItAndLeavesOnlyWholeFiles)
+{
+    WriteLargeFilm(Scratch() / "films/A Large.mac");
+    WriteFile("films/B.mac", MacBinaryNetgameFilm().bytes);
+    RunProgram([&](MainWindow& window) {
+        CFilmBrowserDialog& browser = OpenBrowser(window, Scratch() / "films");
+        ClickHeader(browser, BrowserColumn::File);
+        UiTest::PressKeys(browser.m_list.m_hWnd, "Ctrl+A");
+        UiTest::ClickControl(browser.m_hWnd, IDC_CONVERT_SELECTED);
+        window.PressCloseBox();
+        EXPECT_TRUE(window.Ended());
+    });
+    const auto output = Scratch() / "films/A Large-f";
+    if (std::filesystem::exists(output)) {
+        EXPECT_EQ(std::filesystem::file_size(output), (192u << 20) - 128u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Scratch() / "films/B-f"));
+    EXPECT_TRUE(Leftovers(Scratch() / "films").empty());
 }
 
 TEST_F(FilmBrowserTest, ExportsTheVisibleRowsAsCsvWithFormulasDefused)
