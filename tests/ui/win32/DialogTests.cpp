@@ -134,3 +134,26 @@ TEST(Win32Dialogs, AControlAnswersItsOwnNotificationBeforeTheDialogAndIsLetGoWit
 }
 
 }  // namespace
+
+// Moved to a display of another resolution, the window takes the place and size the system suggests. The
+// system's dialog manager rescales the controls and their font itself (per-monitor awareness, version 2);
+// Wine's does not, and it has only one resolution for every display, so that half is not checked here.
+TEST(Win32Dialogs, AChangeOfResolutionPutsTheWindowWhereTheSystemSuggests)
+{
+    OutputDialog dialog;
+    CRect before;
+    CRect after;
+    RECT suggested{};
+    dialog.m_case = [](OutputDialog& d) { d.PostMessage(WM_APP); };
+    dialog.m_later = [&](OutputDialog& d) {
+        d.GetWindowRect(&before);
+        suggested = {before.left + 40, before.top + 30, before.left + 40 + before.Width() * 3 / 2,
+                     before.top + 30 + before.Height() * 3 / 2};
+        d.SendMessage(WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+        d.GetWindowRect(&after);
+        d.EndDialog(IDOK);
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(after, CRect(suggested));
+    EXPECT_NE(after.Width(), before.Width());
+}
