@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "app/framework/include/Framework.h"
 #include "res/resource.h"
+
+#include <commctrl.h>
 
 namespace {
 
@@ -156,4 +159,54 @@ TEST(Win32Dialogs, AChangeOfResolutionPutsTheWindowWhereTheSystemSuggests)
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(after, CRect(suggested));
     EXPECT_NE(after.Width(), before.Width());
+}
+
+namespace {
+
+// What the dialog's tooltip would show over a label, asked as the tooltip asks when it shows.
+std::wstring TipOver(HWND dialog, int label)
+{
+    HWND tooltip = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (std::wstring(name) != TOOLTIPS_CLASSW)
+                return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&tooltip));
+    if (!tooltip)
+        return L"(no tooltip)";
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = dialog;
+    tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(dialog, label));
+    tool.lpszText = text;
+    SendMessageW(tooltip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+}  // namespace
+
+// Text cut in a label shows whole in a tip; a label that shows all of its text has none.
+TEST(Win32Dialogs, ALabelThatCutsItsTextShowsItWholeInATipAndOneThatDoesNotShowsNone)
+{
+    OutputDialog dialog;
+    std::wstring cutTip;
+    std::wstring wholeTip;
+    dialog.m_case = [](OutputDialog& d) { d.PostMessage(WM_APP); };
+    dialog.m_later = [&](OutputDialog& d) {
+        d.SetDlgItemText(IDC_NAME, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");  // wider than its label
+        d.SetDlgItemText(IDC_PLAYERS, "8");
+        cutTip = TipOver(d.m_hWnd, IDC_NAME);
+        wholeTip = TipOver(d.m_hWnd, IDC_PLAYERS);
+        d.EndDialog(IDOK);
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(cutTip, L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    EXPECT_EQ(wholeTip, L"");
 }
