@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the same commit twice, in two folders, and compares the results byte for byte: the Windows
 # programs reelwright.exe and reelwright-cli.exe (windows preset); with --packages also the portable ZIP
-# and the installer; with --deb the Linux .deb (release preset). Each build is made from scratch without
-# the compiler cache, so the compiler itself makes the bytes both times.
-# Usage: scripts/check-reproducible.sh [--against BUILD-FOLDER] [--packages] [--deb]
+# and the installer. With --deb instead the Linux .deb (release preset), and where two packages differ,
+# the files inside that differ. Each build is made from scratch without the compiler cache, so the
+# compiler itself makes the bytes both times.
+# Usage: scripts/check-reproducible.sh [--against BUILD-FOLDER] [--packages] | --deb
 #   --against BUILD-FOLDER  take the programs already built there (windows preset) as the first build, so
 #                           only one more build is made
 set -euo pipefail
@@ -19,6 +20,10 @@ while (($#)); do
 done
 if [[ -n $against && $packages == 1 ]]; then
   echo "--packages builds both folders itself; give it without --against" >&2
+  exit 2
+fi
+if [[ $deb == 1 && ( -n $against || $packages == 1 ) ]]; then
+  echo "--deb builds the Linux package alone; give it without the Windows options" >&2
   exit 2
 fi
 jobs=$(nproc)
@@ -48,6 +53,34 @@ windows_build() {
   fi
 }
 
+# deb_contents PACKAGE FOLDER: the package's control and data members unpacked into FOLDER.
+deb_contents() {
+  mkdir -p "$2/control" "$2/data"
+  dpkg-deb --control "$1" "$2/control"
+  dpkg-deb --fsys-tarfile "$1" | tar -x -C "$2/data"
+  dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time >"$2/listing"
+}
+
+if ((deb)); then
+  echo "== Linux package"
+  for n in 1 2; do
+    cmake --preset release -B "$scratch/linux-$n" >/dev/null
+    cmake --build "$scratch/linux-$n" -j "$jobs" >/dev/null
+    (cd "$scratch/linux-$n" && cpack -G DEB >/dev/null)
+  done
+  for package in "$scratch"/linux-1/*.deb; do
+    other=$scratch/linux-2/$(basename "$package")
+    same "$(basename "$package")" "$package" "$other"
+    if ! cmp -s "$package" "$other"; then
+      deb_contents "$package" "$scratch/deb-1"
+      deb_contents "$other" "$scratch/deb-2"
+      diff -r "$scratch/deb-1" "$scratch/deb-2" | head -40 || true
+    fi
+  done
+  ((differences == 0)) && echo "reproducible: every file the same in both builds"
+  exit $((differences > 0))
+fi
+
 echo "== Windows programs"
 if [[ -n $against ]]; then
   first=$against
@@ -62,18 +95,6 @@ done
 if ((packages)); then
   for package in "$first"/Reelwright-*-windows-x64-*; do
     same "$(basename "$package")" "$package" "$scratch/windows-2/$(basename "$package")"
-  done
-fi
-
-if ((deb)); then
-  echo "== Linux package"
-  for n in 1 2; do
-    cmake --preset release -B "$scratch/linux-$n" >/dev/null
-    cmake --build "$scratch/linux-$n" -j "$jobs" >/dev/null
-    (cd "$scratch/linux-$n" && cpack -G DEB >/dev/null)
-  done
-  for package in "$scratch"/linux-1/*.deb; do
-    same "$(basename "$package")" "$package" "$scratch/linux-2/$(basename "$package")"
   done
 fi
 

@@ -90,15 +90,23 @@ names=(*)
 "$linux_cli" info --json "${names[@]}" missing.mac >"$scratch/linux.json" || true
 "$wine" "$windows_cli" info --json "${names[@]}" missing.mac >"$scratch/windows.json" || true
 # Errors name a file by its full path, which Wine spells the Windows way (Z:\tmp\...): read it as Linux does.
-python3 - "$films" "$scratch/windows.json" <<'EOF_PY'
-import json, sys
-folder, output = sys.argv[1], sys.argv[2]
-wine_folder = json.dumps("Z:" + folder.replace("/", "\\") + "\\")[1:-1]
+as_linux_paths() {  # FILE [json]: rewritten in place
+  python3 - "$films" "$1" "${2:-}" <<'EOF_PY'
+import json, re, sys
+folder, output, form = sys.argv[1:4]
+wine_folder = "Z:" + folder.replace("/", "\\")
+if form == "json":
+    wine_folder = json.dumps(wine_folder)[1:-1]
+separator = re.escape("\\\\" if form == "json" else "\\")
 with open(output) as f:
     text = f.read()
+# The folder, then each separator of the names under it up to the next space.
+text = re.sub(re.escape(wine_folder) + r"(\S*)", lambda m: folder + re.sub(separator, "/", m.group(1)), text)
 with open(output, "w") as f:
-    f.write(text.replace(wine_folder, folder + "/"))
+    f.write(text)
 EOF_PY
+}
+as_linux_paths "$scratch/windows.json" json
 same "info --json on ${#names[@]} films and a missing file" "$scratch/linux.json" "$scratch/windows.json"
 "$linux_cli" info "${names[@]}" >"$scratch/linux.txt" 2>&1 || true
 "$wine" "$windows_cli" info "${names[@]}" >"$scratch/windows.txt" 2>&1 || true
@@ -109,6 +117,15 @@ same "--version" "$scratch/linux.version" "$scratch/windows.version"
 "$linux_cli" convert Evening.mac -o Evening-linux >/dev/null
 "$wine" "$windows_cli" convert Evening.mac >/dev/null
 same "convert Evening.mac" Evening-linux Evening-f
+# A folder at the output's name, with --force and without: the same message, naming the same full path.
+mkdir Folder
+with_status() { local status=0; "$@" 2>&1 || status=$?; echo "exit status $status"; }
+for force in "" --force; do
+  with_status "$linux_cli" convert $force Evening.mac -o Folder >"$scratch/linux.folder"
+  with_status "$wine" "$windows_cli" convert $force Evening.mac -o Folder >"$scratch/windows.folder"
+  as_linux_paths "$scratch/windows.folder"
+  same "convert ${force:+$force }-o FOLDER" "$scratch/linux.folder" "$scratch/windows.folder"
+done
 cd - >/dev/null
 
 echo "== built the same twice: the two programs built again in another folder"

@@ -3,7 +3,8 @@
 # tries reelwright.exe there as a new user would, keeping a screenshot of each step: the main window; the
 # About box from the system menu; a MacBinary film opened through the Open dialog; Alt+C and "Conversion
 # complete."; the Character Warning setting turned off and the window closed; a second start with the film
-# named on the command line, the setting still off. Checks that the output lies beside the input and holds
+# named on the command line, the setting still off; F1 in menu mode after Alt, F10 and Shift+F10 (one
+# box, then the window answers Return, Escape and Alt+F4). Checks that the output lies beside the input and holds
 # the film without its envelope, byte for byte, and that the setting is in the registry.
 # Usage: scripts/try-windows-gui.sh [SCREENSHOT-FOLDER]   (default: build/windows/gui-trial)
 set -euo pipefail
@@ -72,5 +73,36 @@ shot 7-given-film-setting-kept 0
 keys alt+F4
 check "the program ended" wait_for_end
 check "the setting survived the restart" test "$(setting)" = 0x0
+
+echo "== F1 in menu mode (after Alt, F10 or Shift+F10): one answer, and the window answers afterwards"
+# Here no program shows web pages, so the answer is the box that says so; it is titled as the window is.
+titled() { xdotool search --name '^Reelwright$' 2>/dev/null | wc -l; }
+f1_in_menu_mode() {  # MENU-KEY SHOT-NAME
+  start
+  keys "$1"
+  sleep 0.5
+  keys F1
+  shot "$2" 2
+  check "F1 after $1: one box" test "$(titled)" = 2
+  keys Return
+  sleep 1
+  check "F1 after $1: the box closed, the window left" test "$(titled)" = 1
+}
+f1_in_menu_mode alt 8-f1-after-alt
+echo "   Return opens the Open dialog, Escape closes it, Alt+F4 closes the window"
+keys Return
+sleep 1.5
+check "Return after the box: the Open dialog" test -n "$(xdotool search --name '^Open$' 2>/dev/null)"
+keys Escape
+sleep 1
+check "Escape: the Open dialog closed" test -z "$(xdotool search --name '^Open$' 2>/dev/null)"
+keys alt+F4
+check "Alt+F4 after the box: the program ended" wait_for_end
+f1_in_menu_mode F10 9-f1-after-f10
+keys Escape
+check "Escape after the box: the program ended" wait_for_end
+f1_in_menu_mode shift+F10 10-f1-after-shift-f10
+keys alt+F4
+check "Alt+F4 after the box: the program ended" wait_for_end
 
 exit "$failed"

@@ -126,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenFailureCase{"empty name", [](auto&) { return std::string(); }, kCreate,
                                     CFileException::badPath},
                     OpenFailureCase{"directory to read", [](auto& f) { return f.Path().string(); }, kRead,
-                                    CFileException::accessDenied}),
+                                    CFileException::accessDenied},
+                    OpenFailureCase{"directory to write", [](auto& f) { return f.Path().string(); }, kCreate,
+                                    CFileException::isFolder},
+                    OpenFailureCase{"directory to write, never replacing", [](auto& f) { return f.Path().string(); },
+                                    kCreateNew, CFileException::isFolder}),
     CaseName());
 
 TEST(CFileOpen, OpenWithoutAnErrorRecordJustReturnsFalse)

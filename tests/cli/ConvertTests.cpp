@@ -195,6 +195,25 @@ TEST(Convert, ReportsAnOutputThatCannotBeCreatedAsAFileError)
     EXPECT_EQ(ReadBytes(folder / "Game.mac"), Wrapped);
 }
 
+// A folder is never replaced: with --force or without, the output's name is said to be a folder, by its
+// full path, and the folder is left as it was.
+TEST(Convert, SaysAnOutputNameThatIsAFolderIsAFolderWithForceOrNot)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "Game.mac", Wrapped);
+    fs::create_directory(folder.Path() / "films");
+    const std::string isFolder = "Game.mac: " + (folder / "films").string() + " is a folder.\n";
+
+    const CliResult plain = RunCli({"convert", "Game.mac", "-o", "films"}, folder.Path());
+    const CliResult forced = RunCli({"convert", "--force", "Game.mac", "-o", "films"}, folder.Path());
+
+    EXPECT_EQ(plain.exitStatus, 2);
+    EXPECT_EQ(plain.err, isFolder);
+    EXPECT_EQ(forced.exitStatus, 2);
+    EXPECT_EQ(forced.err, isFolder);
+    EXPECT_TRUE(fs::is_empty(folder.Path() / "films"));
+}
+
 // The window holds the film it shows for exclusive use; at a terminal nothing says who has it, so the tool
 // adds a line under the framework's text.
 TEST(Convert, SaysAnotherProgramHasTheInputOpenWhenItIsHeld)

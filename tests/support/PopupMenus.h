@@ -46,3 +46,19 @@ inline void ChooseFromPopup(const QString& entry, QStringList& seen, QStringList
     });
     poll->start();
 }
+
+// Presses a key in the next popup menu once it shows.
+inline void PressInNextPopup(Qt::Key key)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, key] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QTest::keyClick(menu, key);
+    });
+    poll->start();
+}

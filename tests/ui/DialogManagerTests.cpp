@@ -42,6 +42,7 @@ protected:
     afx_msg void OnOpen() { events.push_back("open"); }
     afx_msg void OnConvert() { events.push_back("convert"); }
     afx_msg void OnWarning() { events.push_back("warning"); }
+    afx_msg void OnHelp() { events.push_back("help"); }
     afx_msg void OnClose()
     {
         events.push_back("close");
@@ -61,6 +62,7 @@ ON_BN_CLICKED(IDC_OPEN, OnOpen)
 ON_WM_CLOSE()
 ON_BN_CLICKED(IDC_CONVERT, OnConvert)
 ON_BN_CLICKED(IDC_CHAR_WARNING, OnWarning)
+ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 struct UserAction {
@@ -200,6 +202,29 @@ TEST(DialogManager, SystemMenuOpensOnAltSpaceARightClickOnTheBackgroundAndTheMen
         EXPECT_EQ(seen.read, read) << way.name;
         EXPECT_EQ(seen.events, std::vector<std::string>{"command 16"}) << way.name;
     }
+}
+
+// As on Windows: F1 in the open window menu closes it and asks for help once, after the menu has gone.
+TEST(DialogManager, F1InTheWindowMenuClosesItAndAsksForHelpOnce)
+{
+    KeysDialog dialog;
+    bool menuGone = false;
+    RunModal(dialog, [&](HWND hWnd) {
+        dialog.GetDlgItem(IDC_OPEN)->SetFocus();
+        PressInNextPopup(Qt::Key_F1);
+        // A menu that F1 left open would hold its own loop inside the key press below: Escape ends it.
+        QTimer::singleShot(2000, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                QTest::keyClick(popup, Qt::Key_Escape);
+        });
+        UiTest::PressKeys(hWnd, "Shift+F10");
+        menuGone = QApplication::activePopupWidget() == nullptr;
+        UiTest::WaitUntil([&] { return !dialog.events.empty(); }, 1000);
+        QTest::qWait(200);  // time for a second answer, if there were one
+        End(hWnd, IDOK);
+    });
+    EXPECT_EQ(dialog.events, std::vector<std::string>{"help"});
+    EXPECT_TRUE(menuGone);
 }
 
 TEST(DialogManager, TheMenuKeysInAnEditBoxOpenItsOwnMenu)

@@ -78,9 +78,7 @@ std::string Fifo(const ScratchFolder& folder)
 
 INSTANTIATE_TEST_SUITE_P(
     SpecialFiles, OpenFailureTest,
-    testing::Values(OpenFailureCase{"directory to write", [](auto& f) { return f.Path().string(); }, kCreate,
-                                    CFileException::isFolder},
-                    OpenFailureCase{"FIFO to read", Fifo, kRead, CFileException::accessDenied},
+    testing::Values(OpenFailureCase{"FIFO to read", Fifo, kRead, CFileException::accessDenied},
                     OpenFailureCase{"FIFO to write, nobody reading", Fifo, kCreate, CFileException::accessDenied},
                     OpenFailureCase{"endless device", [](auto&) { return std::string("/dev/zero"); }, kRead,
                                     CFileException::accessDenied},

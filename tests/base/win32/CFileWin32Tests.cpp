@@ -12,17 +12,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-INSTANTIATE_TEST_SUITE_P(
-    SystemNames, OpenFailureTest,
-    testing::Values(OpenFailureCase{"directory to write", [](auto& f) { return f.Path().string(); }, kCreate,
-                                    CFileException::accessDenied},
-                    OpenFailureCase{"device to read", [](auto&) { return std::string("NUL"); }, kRead,
-                                    CFileException::accessDenied},
-                    OpenFailureCase{"device as output", [](auto&) { return std::string("NUL"); }, kCreate,
-                                    CFileException::accessDenied},
-                    OpenFailureCase{"a name Windows cannot hold", [](auto& f) { return (f / "a<b").string(); }, kCreate,
-                                    CFileException::badPath}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(SystemNames, OpenFailureTest,
+                         testing::Values(OpenFailureCase{"device to read", [](auto&) { return std::string("NUL"); },
+                                                         kRead, CFileException::accessDenied},
+                                         OpenFailureCase{"device as output", [](auto&) { return std::string("NUL"); },
+                                                         kCreate, CFileException::accessDenied},
+                                         OpenFailureCase{"a name Windows cannot hold",
+                                                         [](auto& f) { return (f / "a<b").string(); }, kCreate,
+                                                         CFileException::badPath}),
+                         CaseName());
 
 TEST(CFileOpen, KeepsItsHandleFromStartedPrograms)
 {
@@ -128,7 +126,7 @@ TEST(CFileException, MapsSystemErrorsToCauses)
         {ERROR_INVALID_NAME, CFileException::badPath},
         {ERROR_FILENAME_EXCED_RANGE, CFileException::badPath},
         {ERROR_ACCESS_DENIED, CFileException::accessDenied},
-        {ERROR_WRITE_PROTECT, CFileException::accessDenied},
+        {ERROR_WRITE_PROTECT, CFileException::readOnly},
         {ERROR_SHARING_VIOLATION, CFileException::sharingViolation},
         {ERROR_LOCK_VIOLATION, CFileException::lockViolation},
         {ERROR_DISK_FULL, CFileException::diskFull},

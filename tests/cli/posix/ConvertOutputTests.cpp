@@ -121,27 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Interruption{{"named temporary files, SIGHUP"}, {.unnamedFiles = true}, SIGHUP}),
     CaseName());
 
-// What the system says is said: a folder at the output's name is a folder, --force or not, and a
-// read-only file system is read-only, not a denied access. Every such message names the full path.
-TEST(ConvertOutputName, ThatIsAFolderOrOnAReadOnlyFileSystemIsReportedAsSuch)
+// What the system says is said: a read-only file system is read-only, not a denied access, and the
+// message names the full path. (A folder at the output's name is the shared suite's.)
+TEST(ConvertOutputName, OnAReadOnlyFileSystemIsReportedAsSuch)
 {
     ScratchFolder folder;
     WriteBytes(folder / "Game.mac", MacBinaryPattern(3000));
-    fs::create_directory(folder.Path() / "films");
     SmallFileSystem readOnly(folder / "stick", 64 * 1024, true);
-    const std::string isFolder = "Game.mac: " + (folder / "films").string() + " is a folder.\n";
-
-    const CliResult plain = RunCli({"convert", "Game.mac", "-o", "films"}, folder.Path(), {});
-    const CliResult forced = RunCli({"convert", "--force", "Game.mac", "-o", "films"}, folder.Path(), {});
-
-    EXPECT_EQ(plain.exitStatus, 2);
-    EXPECT_EQ(plain.err, isFolder);
-    EXPECT_EQ(forced.exitStatus, 2);
-    EXPECT_EQ(forced.err, isFolder);
-    EXPECT_TRUE(fs::is_empty(folder.Path() / "films"));
     if (!readOnly.Mounted())
         GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+
     const CliResult onReadOnly = RunCli({"convert", "Game.mac", "-o", "stick/Game-f"}, folder.Path(), {});
+
     EXPECT_EQ(onReadOnly.exitStatus, 2);
     EXPECT_EQ(onReadOnly.err, "Game.mac: " + (folder / "stick/Game-f").string() +
                                   " cannot be written: the file system is read-only.\n");

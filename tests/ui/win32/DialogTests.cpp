@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/framework/include/Framework.h"
 #include "res/resource.h"
+
+#include <commctrl.h>
 
 namespace {
 
@@ -227,3 +230,76 @@ TEST(Win32Dialogs, AStaticThatIsATabStopAndReportsClicksShowsItsFocusAsALinkCont
 }
 
 }  // namespace
+
+// Moved to a display of another resolution, the window takes the place and size the system suggests. The
+// system's dialog manager rescales the controls and their font itself (per-monitor awareness, version 2);
+// Wine's does not, and it has only one resolution for every display, so that half is not checked here.
+TEST(Win32Dialogs, AChangeOfResolutionPutsTheWindowWhereTheSystemSuggests)
+{
+    OutputDialog dialog;
+    CRect before;
+    CRect after;
+    RECT suggested{};
+    dialog.m_case = [](OutputDialog& d) { d.PostMessage(WM_APP); };
+    dialog.m_later = [&](OutputDialog& d) {
+        d.GetWindowRect(&before);
+        suggested = {before.left + 40, before.top + 30, before.left + 40 + before.Width() * 3 / 2,
+                     before.top + 30 + before.Height() * 3 / 2};
+        d.SendMessage(WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+        d.GetWindowRect(&after);
+        d.EndDialog(IDOK);
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(after, CRect(suggested));
+    EXPECT_NE(after.Width(), before.Width());
+}
+
+namespace {
+
+// What the dialog's tooltip would show over a label, asked as the tooltip asks when it shows.
+std::wstring TipOver(HWND dialog, int label)
+{
+    HWND tooltip = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (std::wstring(name) != TOOLTIPS_CLASSW)
+                return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&tooltip));
+    if (!tooltip)
+        return L"(no tooltip)";
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = dialog;
+    tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(dialog, label));
+    tool.lpszText = text;
+    SendMessageW(tooltip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+}  // namespace
+
+// Text cut in a label shows whole in a tip; a label that shows all of its text has none.
+TEST(Win32Dialogs, ALabelThatCutsItsTextShowsItWholeInATipAndOneThatDoesNotShowsNone)
+{
+    OutputDialog dialog;
+    std::wstring cutTip;
+    std::wstring wholeTip;
+    dialog.m_case = [](OutputDialog& d) { d.PostMessage(WM_APP); };
+    dialog.m_later = [&](OutputDialog& d) {
+        d.SetDlgItemText(IDC_NAME, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");  // wider than its label
+        d.SetDlgItemText(IDC_PLAYERS, "8");
+        cutTip = TipOver(d.m_hWnd, IDC_NAME);
+        wholeTip = TipOver(d.m_hWnd, IDC_PLAYERS);
+        d.EndDialog(IDOK);
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(cutTip, L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    EXPECT_EQ(wholeTip, L"");
+}

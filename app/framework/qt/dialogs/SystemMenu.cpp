@@ -1,8 +1,10 @@
 #include "app/framework/qt/dialogs/SystemMenu.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 
+#include "app/framework/include/CWinApp.h"
 #include "app/framework/qt/windows/QtText.h"
 
 namespace {
@@ -48,6 +50,23 @@ void Fill(QMenu& popup, const HMENU__& menu)
     }
 }
 
+// F1 in the open menu asks for help, as on Windows: the menu closes, and the Help command comes once its
+// loop has ended, so the answer never opens under a menu that still holds the keyboard.
+class HelpKey : public QObject {
+public:
+    bool asked = false;
+
+protected:
+    bool eventFilter(QObject* menu, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        asked = true;
+        static_cast<QMenu*>(menu)->close();
+        return true;
+    }
+};
+
 }  // namespace
 
 HMENU SystemMenuOf(HWND__& window, BOOL revert)
@@ -67,9 +86,15 @@ void OpenSystemMenu(HWND hWnd, QPoint screenPosition)
         return;
     QMenu popup(window->widget);
     Fill(popup, *SystemMenuOf(*window, FALSE));
+    HelpKey help;
+    popup.installEventFilter(&help);
     const QAction* chosen = popup.exec(screenPosition);
-    if (chosen && Windows::Find(hWnd))
+    if (!Windows::Find(hWnd))
+        return;
+    if (chosen)
         SendSystemCommand(hWnd, chosen->data().toUInt(), screenPosition);
+    else if (help.asked)
+        SendMessageA(hWnd, WM_COMMAND, ID_HELP, 0);
 }
 
 void SendSystemCommand(HWND hWnd, UINT id, QPoint screenPosition)

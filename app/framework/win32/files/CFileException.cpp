@@ -16,9 +16,9 @@ int CFileException::OsErrorToException(LONG osError)
     case ERROR_DIRECTORY: return badPath;
     case ERROR_TOO_MANY_OPEN_FILES: return tooManyOpenFiles;
     case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
     case ERROR_INVALID_ACCESS:
     case ERROR_NETWORK_ACCESS_DENIED: return accessDenied;
+    case ERROR_WRITE_PROTECT: return readOnly;  // a write-protected medium, or a file system mounted read-only
     case ERROR_INVALID_HANDLE: return invalidFile;
     case ERROR_CURRENT_DIRECTORY: return removeCurrentDir;
     case ERROR_CANNOT_MAKE: return directoryFull;

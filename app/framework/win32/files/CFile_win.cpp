@@ -80,8 +80,14 @@ int OpenExisting(const std::string& path, UINT flags, int& error, ULONGLONG& len
     return HandleToLong(file);
 }
 
-int OpenFailureCause(const std::string&, int error, bool)
+int OpenFailureCause(const std::string& path, int error, bool output)
 {
+    // Windows refuses to open a folder as a file with the same code as a denied access; its attributes tell.
+    if (error == ERROR_ACCESS_DENIED && output) {
+        const DWORD attributes = GetFileAttributesW(FileSystemPath(path).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return CFileException::isFolder;
+    }
     return CFileException::OsErrorToException(error);
 }
 

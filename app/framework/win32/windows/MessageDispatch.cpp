@@ -23,6 +23,19 @@ std::set<HWND>& HelpAfterMenu()
     return windows;
 }
 
+// Posted by the system when an F1 key-down leaves the queue, the menu loop's too; DefWindowProc makes it a
+// WM_HELP for the window that had the key. Not in the SDK's headers.
+constexpr UINT kKeyF1Message = 0x004D;
+
+// Whether the F1 that a menu's loop answered will still ask for help by itself: its key-down, or the
+// message the system posts once the loop has taken that key (Wine does, and so does Windows).
+bool F1StillOnItsWay()
+{
+    MSG next;
+    return PeekMessageW(&next, nullptr, kKeyF1Message, kKeyF1Message, PM_NOREMOVE) ||
+           (PeekMessageW(&next, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && next.wParam == VK_F1);
+}
+
 }  // namespace
 
 LRESULT SendWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -45,10 +58,11 @@ BOOL OnSystemMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
     const HWND hWnd = wnd.m_hWnd;
     if (message == WM_HELP) {
         // F1: the Help command, which the application handles. From a menu's loop (Alt, F10 or an open
-        // window menu) it comes while the loop has only peeked at the F1: a box opened now would run inside
-        // the loop, take that F1 again and ask its owner for help a second time, and the loop would keep the
-        // window once the boxes were gone. So the menu is closed, and the command is posted once its loop has
-        // ended (WM_EXITMENULOOP).
+        // window menu) it comes while the loop has only peeked at the F1; once the loop takes the key the
+        // system posts it again (kKeyF1Message), which asks for help a second time, and a box opened inside
+        // the loop would stay under that second one with its owner disabled: a window that answers nothing.
+        // So the menu is closed, and once its loop has ended (WM_EXITMENULOOP) the command is posted only
+        // where the F1 is not still on its way to ask by itself: one F1, one answer.
         *pResult = TRUE;
         const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
         if (info && info->iContextType == HELPINFO_MENUITEM) {
@@ -58,7 +72,7 @@ BOOL OnSystemMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRES
         }
         return WindowAccess::Command(wnd, MAKEWPARAM(WORD(ID_HELP), 0), 0);
     }
-    if (message == WM_EXITMENULOOP && HelpAfterMenu().erase(hWnd))
+    if (message == WM_EXITMENULOOP && HelpAfterMenu().erase(hWnd) && !F1StillOnItsWay())
         PostMessageW(hWnd, WM_COMMAND, MAKEWPARAM(WORD(ID_HELP), 0), 0);
     // From the keyboard the message has no point: -1, -1.
     if (message == WM_CONTEXTMENU && short(LOWORD(lParam)) == -1 && short(HIWORD(lParam)) == -1 &&
