@@ -80,7 +80,7 @@ TEST(CompiledDialogs, AboutDialogControlsInTemplateOrder)
             {"STATIC", std::nullopt, IDC_STATIC, 84, 7, 147, 26, kChild | SS_CENTER | SS_NOPREFIX | WS_GROUP, 0},
             {"BUTTON", "OK", kIdOk, 134, 63, 50, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0},
             {"STATIC", REELWRIGHT_WEB_ADDRESS, IDC_WEB_LINK, 83, 36, 148, 8, kChild | SS_CENTER | WS_GROUP, 0},
-            {"STATIC", "", IDC_STATIC, 7, 7, 76, 70, kChild | SS_BLACKFRAME | SS_SUNKEN,
+            {"STATIC", "", IDC_LOGO_FRAME, 7, 7, 76, 70, kChild | SS_BLACKFRAME | SS_SUNKEN,
              WS_EX_CLIENTEDGE | WS_EX_TRANSPARENT},
         });
 }
