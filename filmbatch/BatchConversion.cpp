@@ -20,17 +20,22 @@ BatchItemResult NotConverted(const std::string& text)
 }
 }  // namespace
 
-BatchItemResult ConvertForBatch(const std::string& inputPath, const BatchOptions& options)
+BatchItemResult FilmBatch::Convert(const std::string& inputPath)
 {
-    const FilmFileConversionChoices choices{options.dataForkOnly, false, options.replaceExisting};
     try {
         std::string outputPath;
         for (int attempt = 0; attempt < NamingAttempts; ++attempt) {
-            outputPath =
-                TemplateOutputPath(inputPath, options.nameTemplate, options.intoFolder, options.replaceExisting);
+            bool replace = m_options.replaceExisting;
+            outputPath = TemplateOutputPath(inputPath, m_options.nameTemplate, m_options.intoFolder, replace);
+            if (replace && m_outputsMade.count(outputPath)) {
+                replace = false;
+                outputPath = TemplateOutputPath(inputPath, m_options.nameTemplate, m_options.intoFolder, replace);
+            }
+            const FilmFileConversionChoices choices{m_options.dataForkOnly, false, replace};
             const FilmFileConversionOutcome outcome = ConvertFilmFile(inputPath, outputPath, choices);
             switch (outcome.result) {
             case FilmFileConversionOutcome::Result::Converted:
+                m_outputsMade.insert(outputPath);
                 return {true, outputPath, "Converted to " + SplitPath(outputPath).name};
             case FilmFileConversionOutcome::Result::Refused: return NotConverted(outcome.refusal);
             case FilmFileConversionOutcome::Result::NameTaken: break;

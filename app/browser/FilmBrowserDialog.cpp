@@ -393,10 +393,11 @@ void CFilmBrowserDialog::OnConvertSelected()
     GetDlgItem(IDC_CANCEL_CONVERSION)->EnableWindow(TRUE);
     m_batch.Start(m_hWnd, WM_FILES_CONVERTED,
                   [work = std::move(work), options = std::move(options)](const auto& deliver, const auto& cancelled) {
+                      FilmBatch batch(options);
                       for (const auto& [row, path] : work) {
                           if (cancelled())
                               return;
-                          deliver(Converted{row, ConvertForBatch(path, options)});
+                          deliver(Converted{row, batch.Convert(path)});
                       }
                   });
 }

@@ -1,4 +1,4 @@
-// The browser's batch without its window: each file converted by ConvertForBatch, as the window converts
+// The browser's batch without its window: one FilmBatch converting each file, as the window converts
 // the selected rows, into one folder. Timed against `reelwright-cli convert --into` over the same files.
 // Usage: batch_convert FOLDER FILE...
 #include <cstdio>
@@ -13,9 +13,10 @@ int main(int argc, char* argv[])
     }
     BatchOptions options;
     options.intoFolder = argv[1];
+    FilmBatch batch(options);
     int failed = 0;
     for (int i = 2; i < argc; ++i) {
-        const BatchItemResult result = ConvertForBatch(argv[i], options);
+        const BatchItemResult result = batch.Convert(argv[i]);
         if (!result.converted) {
             std::fprintf(stderr, "%s: %s\n", argv[i], result.resultText.c_str());
             ++failed;

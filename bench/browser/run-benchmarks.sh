@@ -4,7 +4,7 @@
 #     holds every row (browser_bench.cpp, wall time in the program) against `reelwright-cli info --json`
 #     over the same files (wall time of the whole command). Goal: at most 1.5x;
 #   - resident memory after listing them, against the empty browser. Goal: under 30 MiB more;
-#   - converting 1,000 films: the batch's per-file work (ConvertForBatch, batch_convert.cpp) against
+#   - converting 1,000 films: the batch's per-file work (FilmBatch, batch_convert.cpp) against
 #     `reelwright-cli convert --into` of the same files, outputs into an empty folder each run;
 #   - the soak: 10,000 films opened one after another from the browser into the main dialog (a row
 #     selected, Enter); resident memory and open descriptors every hundred opens must be level after the

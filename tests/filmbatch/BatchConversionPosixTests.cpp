@@ -24,13 +24,13 @@ TEST(BatchConversion, GivesTheFilmOfAFileMacutilsWrapped)
         << "macutils missing?";
     ASSERT_EQ(std::system((in + "macstream -d -t reco -c myth Evening.film > Evening.bin").c_str()), 0);
 
-    const BatchItemResult binHex = ConvertForBatch((folder / "Evening.hqx").string(), {});
+    const BatchItemResult binHex = FilmBatch({}).Convert((folder / "Evening.hqx").string());
     EXPECT_EQ(binHex.resultText, "Converted to Evening-f");
     EXPECT_EQ(ReadBytes(folder / "Evening-f"), film);
 
     BatchOptions dataForkOnly;
     dataForkOnly.dataForkOnly = true;
-    const BatchItemResult macBinary = ConvertForBatch((folder / "Evening.bin").string(), dataForkOnly);
+    const BatchItemResult macBinary = FilmBatch(dataForkOnly).Convert((folder / "Evening.bin").string());
     EXPECT_EQ(macBinary.resultText, "Converted to Evening-f-2");
     EXPECT_EQ(ReadBytes(folder / "Evening-f-2"), film);
 }
@@ -50,7 +50,7 @@ TEST(BatchConversion, LeavesWholeFilesAndNothingHalfWrittenWhenTheDiskIsFull)
 
     for (const bool replace : {false, true}) {
         options.replaceExisting = replace;
-        const BatchItemResult result = ConvertForBatch((folder / "Big.mac").string(), options);
+        const BatchItemResult result = FilmBatch(options).Convert((folder / "Big.mac").string());
         EXPECT_FALSE(result.converted);
         EXPECT_EQ(result.resultText, "The disk is full; " +
                                          (folder / "small" / (replace ? "Big-f" : "Big-f-2")).string() +

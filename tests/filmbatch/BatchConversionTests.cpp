@@ -38,9 +38,10 @@ OutputNameTemplate Template(const char* text)
     return std::get<OutputNameTemplate>(OutputNameTemplate::Parse(text));
 }
 
+// Each call a batch of its own.
 BatchItemResult Convert(const std::filesystem::path& input, BatchOptions options = {})
 {
-    return ConvertForBatch(input.string(), options);
+    return FilmBatch(std::move(options)).Convert(input.string());
 }
 }  // namespace
 
@@ -102,6 +103,32 @@ TEST(BatchConversion, NeverReplacesItsInputEvenWhenToldToReplace)
     EXPECT_EQ(refused.resultText,
               (folder / "Crossing").string() + " is the input file itself; it is never overwritten.");
     EXPECT_EQ(ReadBytes(folder / "Crossing"), MacBinaryFilm());
+}
+
+TEST(BatchConversion, NumbersRatherThanReplacesAnOutputMadeEarlierInTheSameBatch)
+{
+    ScratchFolder folder;
+    const std::string first =
+        FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::MacBinary, "Crossing").PadFilmTo(300).Bytes();
+    const std::string second =
+        FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::MacBinary, "Crossing").PadFilmTo(400).Bytes();
+    WriteBytes(folder / "First.mac", first);
+    WriteBytes(folder / "Second.mac", second);
+    WriteBytes(folder / "Crossing", "made before the batch");
+    BatchOptions options;
+    options.nameTemplate = Template("{name}");
+    options.replaceExisting = true;
+
+    FilmBatch batch(options);
+    EXPECT_EQ(batch.Convert((folder / "First.mac").string()).resultText, "Converted to Crossing");
+    EXPECT_EQ(batch.Convert((folder / "Second.mac").string()).resultText, "Converted to Crossing-2");
+    EXPECT_EQ(ReadBytes(folder / "Crossing"), first.substr(128)) << "replaced only what was there before";
+    EXPECT_EQ(ReadBytes(folder / "Crossing-2"), second.substr(128));
+
+    FilmBatch next(options);
+    EXPECT_EQ(next.Convert((folder / "Second.mac").string()).resultText, "Converted to Crossing")
+        << "a new batch replaces, as told";
+    EXPECT_EQ(ReadBytes(folder / "Crossing"), second.substr(128));
 }
 
 struct BatchRefusal {
