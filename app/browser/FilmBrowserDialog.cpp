@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/browser/BrowserCaption.h"
+#include "app/browser/BrowserFolderSetting.h"
 #include "app/browser/FilmBrowserMessages.h"
 #include "app/browser/ListExport.h"
 #include "filmbatch/FolderListing.h"
@@ -114,6 +115,9 @@ BOOL CFilmBrowserDialog::OnInitDialog()
 void CFilmBrowserDialog::ShowSource(const FilmBrowserSource& source)
 {
     m_source = source;
+    // Files chosen one by one are no folder to come back to.
+    if (!source.folder.empty())
+        RememberBrowserFolder(source.folder);
     SetWindowText(BrowserCaption(source).c_str());
     SetDlgItemText(IDC_BROWSER_FOLDER, SourceDescription(source).c_str());
     // "Include Subfolders" means something only for a folder.

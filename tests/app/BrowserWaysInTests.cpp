@@ -117,7 +117,7 @@ TEST_F(BrowserWaysInTest, CommandLineOpensTheBrowserOverTheDialog)
         ExpectMainDialogUntouched(window);
     });
     RunProgramWith({"--browse"}, [](MainWindow& window) {
-        EXPECT_EQ(BrowserCaptionOf(window), "Film Browser - home");
+        EXPECT_EQ(BrowserCaptionOf(window), "Film Browser - films") << "the folder the browser showed last";
         ExpectMainDialogUntouched(window);
     });
     RunProgramWith({first.string()}, [](MainWindow& window) {

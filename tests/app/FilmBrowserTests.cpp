@@ -13,6 +13,7 @@
 
 #include "app/MainDialog.h"
 #include "app/ProgramObjects.h"
+#include "app/browser/BrowserFolderSetting.h"
 #include "app/browser/FilmBrowserDialog.h"
 #include "app/browser/ListExport.h"
 #include "res/resource.h"
@@ -95,6 +96,7 @@ TEST_F(FilmBrowserTest, ListsEveryFileWithTheMainDialogsTextsAndDimsWhatIsNoFilm
         CString caption;
         browser.GetWindowText(caption);
         EXPECT_EQ(caption.str(), "Film Browser - films");
+        EXPECT_EQ(RememberedBrowserFolder(), (Scratch() / "films").string()) << "for Browse Films next time";
         EXPECT_EQ(Text(browser, IDC_BROWSER_FOLDER), (Scratch() / "films").string());
 
         ClickHeader(browser, BrowserColumn::File);
@@ -327,7 +329,7 @@ TEST_F(FilmBrowserTest, ExportsTheVisibleRowsAsCsvWithFormulasDefused)
 
 namespace {
 
-TEST_F(FilmBrowserTest, ChosenFoldersAreListedAndReceiveTheOutputsNamedByTheTemplate)
+TEST_F(FilmBrowserTest, ChosenFoldersAreListedRememberedAndReceiveTheOutputsNamedByTheTemplate)
 {
     const TestFile mac = MacBinaryNetgameFilm();
     WriteFile("first/Other.mac", mac.bytes);
@@ -335,6 +337,7 @@ TEST_F(FilmBrowserTest, ChosenFoldersAreListedAndReceiveTheOutputsNamedByTheTemp
     std::filesystem::create_directories(Scratch() / "out");
     RunProgram([&](MainWindow& window) {
         CFilmBrowserDialog& browser = OpenBrowser(window, Scratch() / "first");
+        EXPECT_EQ(RememberedBrowserFolder(), (Scratch() / "first").string());
         UiTest::AnswerNextFileDialog((Scratch() / "films").string());
         UiTest::ClickControl(browser.m_hWnd, IDC_CHOOSE_FOLDER);
         ASSERT_TRUE(UiTest::WaitUntil([&] { return !browser.Reading(); }));
@@ -342,6 +345,7 @@ TEST_F(FilmBrowserTest, ChosenFoldersAreListedAndReceiveTheOutputsNamedByTheTemp
         CString caption;
         browser.GetWindowText(caption);
         EXPECT_EQ(caption.str(), "Film Browser - films");
+        EXPECT_EQ(RememberedBrowserFolder(), (Scratch() / "films").string()) << "for Browse Films next time";
 
         UiTest::AnswerNextFileDialog((Scratch() / "out").string());
         UiTest::ClickControl(browser.m_hWnd, IDC_CHOOSE_OUTPUT);
