@@ -2,6 +2,7 @@
 
 #include "app/framework/include/CFile.h"
 #include "app/framework/include/FileErrorMessage.h"
+#include "film/FilmBytesInput.h"
 #include "filmbatch/FileDates.h"
 #include "filmfiles/FilmInputOnFile.h"
 
@@ -13,8 +14,17 @@ FilmFileContents ReadFilmFileContents(const std::string& path)
     contents.size = input.GetLength();
     FilmInputOnFile reader(input);
     film::ReadFilmSummary(reader, contents.summary);
-    contents.wrapper = film::ReadWrapper(reader, contents.size);
+    film::WrapperAndFilm wrapped = film::ReadWrapperAndFilm(reader, contents.size);
+    contents.wrapper = std::move(wrapped.Wrapper);
     input.Close();
+    if (wrapped.FilmStart) {
+        // BinHex and AppleSingle hold the film where only the wrapper knows; the envelope stays the main
+        // dialog's verdict on the file itself, as info gives it.
+        const film::FilmEnvelope envelope = contents.summary.Envelope;
+        film::FilmBytesInput inner(*wrapped.FilmStart);
+        film::ReadFilmSummary(inner, contents.summary);
+        contents.summary.Envelope = envelope;
+    }
     return contents;
 }
 

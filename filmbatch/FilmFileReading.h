@@ -19,7 +19,8 @@ struct FilmFileRecord {
 };
 
 // The header, wrapper and length of the file at path, read as below (the wrapper after the header, in the
-// same open); a file error propagates as CFileException.
+// same open); the header of a BinHex or AppleSingle file is that of the film inside, as info reads it. A file
+// error propagates as CFileException.
 struct FilmFileContents {
     film::FilmSummary summary;
     film::WrapperDescription wrapper;

@@ -6,6 +6,7 @@
 #include <QTreeView>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,31 @@ TEST_F(FilmBrowserTest, ListsEveryFileWithTheMainDialogsTextsAndDimsWhatIsNoFilm
         UiTest::PressKeys(browser.m_list.m_hWnd, "Ctrl+A");
         EXPECT_EQ(browser.m_list.GetSelectedCount(), 5u);
         EXPECT_EQ(Text(browser, IDC_BROWSER_STATUS), "3 films, 2 wrapped films, 5 selected");
+    });
+}
+
+TEST_F(FilmBrowserTest, ShowsTheFilmInsideBinHexAndAppleSingleAsTheBareFilmsRowShowsIt)
+{
+    const TestFile bare = MacBinaryNetgameFilm();
+    const std::string film = bare.bytes.substr(128);
+    WriteFile("films/Hill Fight", film);
+    MacFile wrapped;
+    wrapped.dataFork = film;
+    wrapped.resourceFork = "resources";
+    WriteFile("films/Hill Fight.hqx", BinHexText(wrapped));
+    WriteFile("films/Hill Fight.as", AppleSingleFile(false, 2, {{1, wrapped.dataFork}, {2, wrapped.resourceFork}}));
+    RunProgram([&](MainWindow& window) {
+        CFilmBrowserDialog& browser = OpenBrowser(window, Scratch() / "films");
+        std::map<std::string, std::vector<std::string>> filmTexts;
+        for (const auto& row : Rows(browser))
+            filmTexts[row[std::size_t(BrowserColumn::File)]].assign(
+                row.begin() + int(BrowserColumn::Name), row.begin() + int(BrowserColumn::PlayerNames) + 1);
+        ASSERT_EQ(filmTexts.size(), 3u);
+        std::vector<std::string> expected = bare.labels;
+        expected.erase(expected.begin() + 1);  // the main dialog's MacBinary name, no column here
+        EXPECT_EQ(filmTexts["Hill Fight"], expected);
+        EXPECT_EQ(filmTexts["Hill Fight.hqx"], filmTexts["Hill Fight"]);
+        EXPECT_EQ(filmTexts["Hill Fight.as"], filmTexts["Hill Fight"]);
     });
 }
 
