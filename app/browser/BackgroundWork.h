@@ -28,8 +28,8 @@ public:
     BackgroundWork& operator=(const BackgroundWork&) = delete;
     ~BackgroundWork() { Stop(); }
 
-    // Runs work on its own thread (after stopping any earlier work); window gets message after each result
-    // and once more when the work has ended.
+    // Runs work on its own thread (after stopping any earlier work); window gets message when a result
+    // arrives while none waits to be taken, and once more when the work has ended.
     void Start(HWND window, UINT message, Work work)
     {
         Stop();
@@ -37,11 +37,16 @@ public:
         m_thread = std::thread([shared = m_shared, window, message, work = std::move(work)] {
             work(
                 [&](Result result) {
+                    bool wasEmpty = false;
                     {
                         const std::lock_guard<std::mutex> lock(shared->mutex);
+                        wasEmpty = shared->results.empty();
                         shared->results.push_back(std::move(result));
                     }
-                    PostMessageA(window, message, 0, 0);
+                    // One message for what the window has not taken yet, not one a result: 10,000 rows
+                    // would otherwise be 10,000 rounds of the window's work for each message.
+                    if (wasEmpty)
+                        PostMessageA(window, message, 0, 0);
                 },
                 [&] { return shared->cancelled.load(); });
             shared->ended = true;

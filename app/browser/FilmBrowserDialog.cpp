@@ -135,6 +135,7 @@ void CFilmBrowserDialog::ReadSource()
     }
     m_reading.Stop();
     m_rows.clear();
+    m_films = m_wrappedFilms = 0;
     m_list.DeleteAllItems();
     const FilmBrowserSource source = m_source;
     const bool subfolders = m_bIncludeSubfolders != 0;
@@ -155,6 +156,8 @@ LRESULT CFilmBrowserDialog::OnRowsRead(WPARAM, LPARAM)
     std::vector<FilmFileRecord> records = m_reading.TakeResults();
     for (FilmFileRecord& record : records) {
         m_rows.push_back(BrowserRow{std::move(record), {}});
+        m_films += m_rows.back().IsFilm() ? 1 : 0;
+        m_wrappedFilms += m_rows.back().WrappedFilm() ? 1 : 0;
         AddRowToList(m_rows.size() - 1);
     }
     if (!records.empty() && m_sortColumn)
@@ -352,13 +355,8 @@ void CFilmBrowserDialog::OnChooseOutputFolder()
 
 void CFilmBrowserDialog::ShowStatus()
 {
-    std::size_t films = 0;
-    std::size_t wrapped = 0;
-    for (const BrowserRow& row : m_rows) {
-        films += row.IsFilm() ? 1 : 0;
-        wrapped += row.WrappedFilm() ? 1 : 0;
-    }
-    std::string status = Counted(films, "film", "films") + ", " + Counted(wrapped, "wrapped film", "wrapped films") +
+    std::string status = Counted(m_films, "film", "films") + ", " +
+                         Counted(m_wrappedFilms, "wrapped film", "wrapped films") +
                          ", " + std::to_string(m_list.GetSelectedCount()) + " selected";
     if (m_reading.Running())
         status = "Reading... " + status;

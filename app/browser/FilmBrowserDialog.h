@@ -88,6 +88,9 @@ private:
     CWnd* m_pOwner;
     FilmBrowserSource m_source;
     std::vector<BrowserRow> m_rows;
+    // The status line's counts of m_rows, kept as rows arrive rather than counted at each change.
+    std::size_t m_films = 0;
+    std::size_t m_wrappedFilms = 0;
     std::optional<BrowserColumn> m_sortColumn;
     bool m_sortAscending = true;
     std::optional<std::string> m_outputFolder;  // none: beside each film
