@@ -77,7 +77,9 @@ std::string PortableFileName(std::string_view name)
 
 std::string NumberedFileName(std::string_view portableName, unsigned number)
 {
-    const std::string suffix = "-" + std::to_string(number);
+    // Appended rather than "-" + digits, which GCC 12 at -O3 misreads as an overlapping copy (-Wrestrict).
+    std::string suffix = "-";
+    suffix += std::to_string(number);
     // The suffix is digits after a dash, so neither a device name nor a trailing dot can come back.
     return Finished(std::string(portableName), film::MaximumOutputNameLength - suffix.size()) + suffix;
 }

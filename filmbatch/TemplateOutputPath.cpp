@@ -1,5 +1,7 @@
 #include "filmbatch/TemplateOutputPath.h"
 
+#include <filesystem>
+
 #include "app/framework/include/FileNames.h"
 #include "filmbatch/FileDates.h"
 #include "filmbatch/FilmFileReading.h"
@@ -9,7 +11,10 @@
 namespace {
 std::string FolderWithSeparator(const std::string& folder)
 {
-    return folder.empty() || FileNameSeparators.find(folder.back()) != std::string_view::npos ? folder : folder + '/';
+    // The system's own separator, so the name reads as the system writes paths (a backslash on Windows).
+    const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+    return folder.empty() || FileNameSeparators.find(folder.back()) != std::string_view::npos ? folder
+                                                                                               : folder + separator;
 }
 }  // namespace
 

@@ -22,7 +22,7 @@ film::FilmSummary Netgame()
     summary.Name = "Crossing";
     summary.Map = "Crow's Bridge";
     summary.NetgameType = "Capture the Flag";
-    summary.Players = "2";
+    summary.Players.emplace(1, '2');  // not = "2", which GCC 12 at -O3 misreads as an overlapping copy
     return summary;
 }
 }  // namespace
