@@ -48,6 +48,8 @@ bool JsonObject::AppendPlainMember(std::string_view key, std::string_view value,
         return false;
     std::size_t length = 0;
     const auto put = [&](std::string_view bytes) {
+        if (bytes.empty())  // an empty view may hold no pointer, which memcpy may not be given
+            return;
         std::memcpy(piece + length, bytes.data(), bytes.size());
         length += bytes.size();
     };
