@@ -71,16 +71,24 @@ public:
     }
     bool Cancelled() const { return m_shared && m_shared->cancelled; }
 
-    // True from Start until the work has returned and its thread has been joined by Finish or Stop.
+    // True from Start until the work has returned, its results have been taken and its thread has been joined
+    // by Finish, or until Stop.
     bool Running() const { return m_thread.joinable(); }
     // True once the work has returned (its last result may still be queued).
     bool Ended() const { return m_shared && m_shared->ended; }
 
-    // Joins the thread of work that has ended; results still queued stay to be taken.
+    // Joins the thread of work that has ended once the window has taken every result: a result queued after
+    // the window's last take has its message on the way, and the work counts as running until then.
     void Finish()
     {
-        if (m_thread.joinable() && Ended())
-            m_thread.join();
+        if (!m_thread.joinable() || !Ended())
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(m_shared->mutex);
+            if (!m_shared->results.empty())
+                return;
+        }
+        m_thread.join();
     }
 
     // Cancels the work and waits for the item it is on: an output being written is finished or removed,

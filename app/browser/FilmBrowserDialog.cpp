@@ -356,8 +356,8 @@ void CFilmBrowserDialog::OnChooseOutputFolder()
 void CFilmBrowserDialog::ShowStatus()
 {
     std::string status = Counted(m_films, "film", "films") + ", " +
-                         Counted(m_wrappedFilms, "wrapped film", "wrapped films") +
-                         ", " + std::to_string(m_list.GetSelectedCount()) + " selected";
+                         Counted(m_wrappedFilms, "wrapped film", "wrapped films") + ", " +
+                         std::to_string(m_list.GetSelectedCount()) + " selected";
     if (m_reading.Running())
         status = "Reading... " + status;
     SetDlgItemText(IDC_BROWSER_STATUS, status.c_str());
@@ -417,14 +417,14 @@ LRESULT CFilmBrowserDialog::OnFilesConverted(WPARAM, LPARAM)
         SetDlgItemText(IDC_PROGRESS_TEXT,
                        (std::to_string(m_batchDone) + " of " + std::to_string(m_batchTotal)).c_str());
     }
-    if (m_batch.Ended())
+    m_batch.Finish();
+    if (!m_batch.Running())
         EndBatch();
     return 0;
 }
 
 void CFilmBrowserDialog::EndBatch()
 {
-    m_batch.Finish();
     GetDlgItem(IDC_CONVERT_SELECTED)->EnableWindow(TRUE);
     GetDlgItem(IDC_CANCEL_CONVERSION)->EnableWindow(FALSE);
 }
