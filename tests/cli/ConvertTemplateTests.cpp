@@ -7,6 +7,11 @@
 #include "tests/cli/CliRun.h"
 #include "tests/support/Scratch.h"
 
+namespace {
+// A folder given without a separator at its end is joined to the name with the system's own.
+const std::string IntoOut = std::string("out") + char(std::filesystem::path::preferred_separator);
+}  // namespace
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,7 +40,7 @@ TEST(ConvertTemplate, NamesEachOutputFromTheFilmAndTheFileIntoTheFolderGiven)
     // "2026-03-09 Crow's Bridge Capture the Flag 2p Crossing" cut to the game's 31 bytes.
     const std::string name = "2026-03-09 Crow's Bridge Captur";
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, "films/Crossing.mac: Conversion complete. File written to out/" + name + ".\n");
+    EXPECT_EQ(result.out, "films/Crossing.mac: Conversion complete. File written to " + IntoOut + name + ".\n");
     EXPECT_EQ(ReadBytes(folder / "out" / name), FilmData(NetgameFilm(film::FilmEnvelope::MacBinary)));
 }
 
@@ -55,8 +60,9 @@ TEST(ConvertTemplate, NumbersATakenNameWithinTheLimitAndReplacesItOnlyWithForce)
     EXPECT_EQ(first.exitStatus, 0) << first.err;
     EXPECT_EQ(first.out, "Game.mac: Conversion complete. File written to out/Game-f-2.\n");
     EXPECT_EQ(second.exitStatus, 0) << second.err;
-    EXPECT_EQ(second.out, "Game.mac: Conversion complete. File written to out/Game-f-3.\n"
-                          "other/Game.film: Conversion complete. File written to out/Game-f-4.\n");
+    EXPECT_EQ(second.out, "Game.mac: Conversion complete. File written to " + IntoOut +
+                              "Game-f-3.\nother/Game.film: Conversion complete. File written to " + IntoOut +
+                              "Game-f-4.\n");
     EXPECT_EQ(ReadBytes(folder / "out/Game-f"), "older");
 
     const CliResult forced = RunCli({"convert", "Game.mac", "--into", "out", "--force"}, folder.Path());
