@@ -52,13 +52,25 @@ std::string_view TextOf(const FilmSummary& summary, SummaryText which)
 
 void AddLine(std::string& lines, std::string_view caption, std::string_view value)
 {
-    char head[CaptionWidth + 1];
-    std::memset(head, ' ', CaptionWidth - caption.size());
-    std::memcpy(head + CaptionWidth - caption.size(), caption.data(), caption.size());
-    head[CaptionWidth] = ' ';
-    lines.append(head, sizeof head);
-    // Most values are printable ASCII, which the terminal rule leaves as they are.
-    if (IsPrintableAscii(value))
+    // A line is appended in one piece: info writes some fifteen a file.
+    constexpr std::size_t ShortValue = 128;
+    char line[CaptionWidth + 1 + ShortValue + 1];
+    std::memset(line, ' ', CaptionWidth - caption.size());
+    std::memcpy(line + CaptionWidth - caption.size(), caption.data(), caption.size());
+    line[CaptionWidth] = ' ';
+    std::size_t length = CaptionWidth + 1;
+    // Most values are short and printable ASCII, which the terminal rule leaves as they are.
+    const bool printable = IsPrintableAscii(value);
+    if (printable && value.size() <= ShortValue) {
+        if (!value.empty())
+            std::memcpy(line + length, value.data(), value.size());
+        length += value.size();
+        line[length++] = '\n';
+        lines.append(line, length);
+        return;
+    }
+    lines.append(line, length);
+    if (printable)
         lines += value;
     else
         lines += TerminalText(value);

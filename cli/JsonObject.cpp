@@ -1,5 +1,6 @@
 #include "cli/JsonObject.h"
 
+#include <cassert>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -43,8 +44,8 @@ bool JsonObject::AppendPlainMember(std::string_view key, std::string_view value,
 {
     char piece[128];
     const std::size_t quotes = quoted ? 2 : 0;
-    if (key.size() + value.size() + quotes + 4 > sizeof piece || JsonPlainLength(key) != key.size() ||
-        (quoted && JsonPlainLength(value) != value.size()))
+    assert(JsonPlainLength(key) == key.size());
+    if (key.size() + value.size() + quotes + 4 > sizeof piece || (quoted && JsonPlainLength(value) != value.size()))
         return false;
     std::size_t length = 0;
     const auto put = [&](std::string_view bytes) {
@@ -71,8 +72,9 @@ void JsonObject::Key(std::string_view key)
         return;
     if (!m_members.empty())
         m_members += ',';
-    AppendString(m_members, key);
-    m_members += ':';
+    m_members += '"';
+    m_members += key;
+    m_members += "\":";
 }
 
 JsonObject& JsonObject::Text(std::string_view key, std::string_view utf8)

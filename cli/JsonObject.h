@@ -7,7 +7,8 @@
 
 // A JSON object written straight as text, member after member in the order they are added, as info
 // --json prints one per file: going through a document model cost several times more than reading the file.
-// Texts must be UTF-8; they are escaped as JSON needs (quotes, backslashes, control characters).
+// Texts must be UTF-8; they are escaped as JSON needs (quotes, backslashes, control characters). Keys are
+// the program's own names, which need no escape.
 class JsonObject {
 public:
     JsonObject& Text(std::string_view key, std::string_view utf8);
@@ -26,8 +27,8 @@ public:
     void AppendTo(std::string& out) const;
 
 private:
-    // Appends ,"key":value (value in quotes when quoted) in one piece when both need no escape and are short;
-    // returns false, having appended nothing, otherwise.
+    // Appends ,"key":value (value in quotes when quoted) in one piece when the value needs no escape and both
+    // are short; returns false, having appended nothing, otherwise.
     bool AppendPlainMember(std::string_view key, std::string_view value, bool quoted);
     void Key(std::string_view key);
 
