@@ -20,10 +20,11 @@ struct Outcome {
     std::string note;  // a second line, if any
 };
 
-Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, const ConvertRequest& request)
+Outcome ConvertOne(const std::string& inputPath, const BatchOutputNames::Choice& name, const ConvertRequest& request)
 {
+    const std::string& outputPath = name.outputPath;
     const FilmFileConversionOutcome outcome =
-        ConvertFilmFile(inputPath, outputPath, {request.dataFork, request.ignoreCrc, request.force});
+        ConvertFilmFile(inputPath, outputPath, {request.dataFork, request.ignoreCrc, name.replace});
     switch (outcome.result) {
     case FilmFileConversionOutcome::Result::Converted:
         return {ExitDone, film::ConversionMessage(film::ConversionResult::Converted, outputPath), {}};
@@ -39,10 +40,14 @@ Outcome ConvertOne(const std::string& inputPath, const std::string& outputPath, 
 ExitStatus RunConvert(const ConvertRequest& request, std::ostream& out, std::ostream& err)
 {
     ExitStatus status = ExitDone;
+    ConvertOutputNames names(request);
     for (const std::string& inputPath : request.files) {
         Outcome outcome;
         try {
-            outcome = ConvertOne(inputPath, OutputPathFor(request, inputPath), request);
+            const BatchOutputNames::Choice name = names.For(inputPath);
+            outcome = ConvertOne(inputPath, name, request);
+            if (outcome.status == ExitDone)
+                names.Made(name.outputPath);
         } catch (const CFileException& error) {
             outcome = {ExitFailed, FileErrorMessage(error).str(), FileErrorNote(error)};
         }

@@ -1,14 +1,24 @@
 #include "cli/OutputNaming.h"
 
 #include "filmbatch/PathNames.h"
-#include "filmbatch/TemplateOutputPath.h"
 
-std::string OutputPathFor(const ConvertRequest& request, const std::string& inputPath)
+ConvertOutputNames::ConvertOutputNames(const ConvertRequest& request) : m_request(request)
 {
-    if (request.output)
-        return *request.output;
-    if (!request.into && !request.nameTemplate)
-        return DefaultOutputPath(inputPath);
-    return TemplateOutputPath(inputPath, request.nameTemplate.value_or(OutputNameTemplate()), request.into,
-                              request.force);
+    if (!request.output && (request.into || request.nameTemplate))
+        m_fromTemplate.emplace(request.nameTemplate.value_or(OutputNameTemplate()), request.into, request.force);
+}
+
+BatchOutputNames::Choice ConvertOutputNames::For(const std::string& inputPath) const
+{
+    if (m_fromTemplate)
+        return m_fromTemplate->For(inputPath);
+    if (m_request.output)
+        return {*m_request.output, m_request.force};
+    return {DefaultOutputPath(inputPath), m_request.force};
+}
+
+void ConvertOutputNames::Made(const std::string& outputPath)
+{
+    if (m_fromTemplate)
+        m_fromTemplate->Made(outputPath);
 }

@@ -7,7 +7,6 @@
 #include "filmbatch/FilmFileConversion.h"
 #include "filmbatch/OneLineMessage.h"
 #include "filmbatch/PathNames.h"
-#include "filmbatch/TemplateOutputPath.h"
 
 namespace {
 // A free name can be taken by another program before the output is moved to it; the batch then numbers
@@ -25,17 +24,13 @@ BatchItemResult FilmBatch::Convert(const std::string& inputPath)
     try {
         std::string outputPath;
         for (int attempt = 0; attempt < NamingAttempts; ++attempt) {
-            bool replace = m_options.replaceExisting;
-            outputPath = TemplateOutputPath(inputPath, m_options.nameTemplate, m_options.intoFolder, replace);
-            if (replace && m_outputsMade.count(outputPath)) {
-                replace = false;
-                outputPath = TemplateOutputPath(inputPath, m_options.nameTemplate, m_options.intoFolder, replace);
-            }
-            const FilmFileConversionChoices choices{m_options.dataForkOnly, false, replace};
+            const BatchOutputNames::Choice name = m_names.For(inputPath);
+            outputPath = name.outputPath;
+            const FilmFileConversionChoices choices{m_options.dataForkOnly, false, name.replace};
             const FilmFileConversionOutcome outcome = ConvertFilmFile(inputPath, outputPath, choices);
             switch (outcome.result) {
             case FilmFileConversionOutcome::Result::Converted:
-                m_outputsMade.insert(outputPath);
+                m_names.Made(outputPath);
                 return {true, outputPath, "Converted to " + SplitPath(outputPath).name};
             case FilmFileConversionOutcome::Result::Refused: return NotConverted(outcome.refusal);
             case FilmFileConversionOutcome::Result::NameTaken: break;

@@ -65,9 +65,18 @@ TEST(ConvertTemplate, NumbersATakenNameWithinTheLimitAndReplacesItOnlyWithForce)
                               "Game-f-4.\n");
     EXPECT_EQ(ReadBytes(folder / "out/Game-f"), "older");
 
-    const CliResult forced = RunCli({"convert", "Game.mac", "--into", "out", "--force"}, folder.Path());
+    // --force replaces what was there before the run, never an output of the same run: the second input of
+    // the same title is numbered instead of replacing the first's.
+    const std::string otherInput = MacBinaryPattern(400);
+    WriteBytes(folder / "other/Game.film", otherInput);
+    const CliResult forced =
+        RunCli({"convert", "Game.mac", "other/Game.film", "--into", "out", "--force"}, folder.Path());
     EXPECT_EQ(forced.exitStatus, 0) << forced.err;
+    EXPECT_EQ(forced.out, "Game.mac: Conversion complete. File written to " + IntoOut +
+                              "Game-f.\nother/Game.film: Conversion complete. File written to " + IntoOut +
+                              "Game-f-5.\n");
     EXPECT_EQ(ReadBytes(folder / "out/Game-f"), FilmData(input));
+    EXPECT_EQ(ReadBytes(folder / "out/Game-f-5"), FilmData(otherInput));
 
     const std::string longTitle(31, 'n');
     WriteBytes(folder / (longTitle + ".mac"), input);
