@@ -16,6 +16,7 @@ FilmFileContents ReadFilmFileContents(const std::string& path, bool withHeader)
     FilmInputOnFile input(file);
     FilmFileContents contents;
     contents.size = file.GetLengthAtOpen();
+    contents.modified = file.GetModifiedAtOpen();
     film::ReadAheadFilmInput reader(input, contents.size);
     film::ReadFilmSummary(reader, contents.summary);
     film::WrapperAndFilm wrapped = film::ReadWrapperAndFilm(reader, contents.size);
@@ -42,14 +43,15 @@ FilmFileRecord ReadFilmFile(ListedFile file)
     record.error = record.file.error;
     if (!record.error.empty())
         return record;
-    record.modified = ModificationTime(record.file.path);
     try {
         FilmFileContents contents = ReadFilmFileContents(record.file.path);
         record.summary = std::move(contents.summary);
         record.wrapper = std::move(contents.wrapper);
         record.size = contents.size;
+        record.modified = contents.modified;  // from the open's own look at the file, not another question
     } catch (const CFileException& error) {
         record.error = FileErrorMessage(error).str();
+        record.modified = ModificationTime(record.file.path);
     }
     return record;
 }
