@@ -26,7 +26,7 @@ struct FilmFileContents {
     film::FilmSummary summary;
     film::WrapperDescription wrapper;
     std::uint64_t size = 0;
-    std::int64_t modified = 0;  // seconds since 1970, as the open found the file
+    std::int64_t modified = 0;               // seconds since 1970, as the open found the file
     std::optional<film::FilmHeader> header;  // with withHeader, for a film
 };
 FilmFileContents ReadFilmFileContents(const std::string& path, bool withHeader = false);
