@@ -14,7 +14,7 @@
 #include "app/framework/include/CFile.h"
 #include "cli/InfoCommand.h"
 #include "cli/InfoReport.h"
-#include "cli/ReadAheadFilmInput.h"
+#include "film/ReadAheadFilmInput.h"
 #include "film/FilmSummary.h"
 #include "film/memory/MemoryFilmInput.h"
 #include "filmfiles/FilmInputOnFile.h"
@@ -52,7 +52,7 @@ void Summarise(film::FilmInput& input, bool readAhead)
 {
     film::FilmSummary summary;
     if (readAhead) {
-        ReadAheadFilmInput reader(input);
+        film::ReadAheadFilmInput reader(input);
         film::ReadFilmSummary(reader, summary);
     } else {
         film::ReadFilmSummary(input, summary);

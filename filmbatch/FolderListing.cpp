@@ -50,16 +50,18 @@ private:
 
     void Add(const fs::directory_entry& entry)
     {
+        // The type the folder's own listing gives costs no system call for each file; only a folder, a link
+        // or an entry of a file system that does not say its type is asked again.
         std::error_code error;
-        const fs::file_type type = entry.symlink_status(error).type();
-        if (type == fs::file_type::directory) {
-            if (m_includeSubfolders)
-                ListOne(entry.path());
-            return;
+        if (entry.is_directory(error)) {
+            // A link to a folder is left alone, listed or not; a link to a file is the file.
+            const bool link = entry.is_symlink(error);
+            if (!error) {
+                if (m_includeSubfolders && !link)
+                    ListOne(entry.path());
+                return;
+            }
         }
-        // A link to a folder is left alone, listed or not; a link to a file is the file.
-        if (type == fs::file_type::symlink && entry.is_directory(error))
-            return;
         m_rows.push_back({ProgramFileName(entry.path()), DisplayName(entry.path()), {}});
     }
 

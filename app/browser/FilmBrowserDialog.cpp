@@ -172,12 +172,11 @@ void CFilmBrowserDialog::AddRowToList(std::size_t row)
     const BrowserRow& shown = m_rows[row];
     if ((m_bFilmsOnly && !shown.IsFilm()) || !RowMatches(shown, m_strFilter.str()))
         return;
-    const int item = m_list.InsertItem(m_list.GetItemCount(), shown.Text(BrowserColumn::File).c_str());
-    if (item < 0)
-        return;
-    m_list.SetItemData(item, DWORD_PTR(row));
-    for (int column = 1; column < BrowserColumnCount; ++column)
-        m_list.SetItemText(item, column, shown.Text(BrowserColumn(column)).c_str());
+    std::vector<std::string> texts;
+    texts.reserve(BrowserColumnCount);
+    for (int column = 0; column < BrowserColumnCount; ++column)
+        texts.push_back(shown.Text(BrowserColumn(column)));
+    m_list.InsertRow(m_list.GetItemCount(), texts, DWORD_PTR(row));
 }
 
 void CFilmBrowserDialog::ShowRows()

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -185,10 +188,20 @@ TEST(CFileData, ReadGivesWhatItGotThenZeroAtTheEnd)
 }
 
 // The length Open found is kept for a reader that takes the file as it was opened; GetLength asks again.
+// The modification time comes from the same look at the file.
 TEST(CFileData, KeepsTheLengthItWasOpenedWithWhileGetLengthMeasuresNow)
 {
     ScratchFolder folder;
     WriteBytes(folder / "film", "12345");
+    // 2001-09-09 01:46:40 UTC, and a second before 1970
+    for (const std::int64_t seconds : {std::int64_t(1000000000), std::int64_t(-1)}) {
+        std::filesystem::last_write_time(
+            folder / "film",
+            std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(seconds))));
+        CFile reader;
+        reader.OpenOrThrow((folder / "film").string().c_str(), CFile::modeRead | CFile::shareExclusive);
+        EXPECT_EQ(reader.GetModifiedAtOpen(), seconds);
+    }
     CFile file;
     ASSERT_TRUE(file.Open((folder / "film").string().c_str(),
                           CFile::modeReadWrite | CFile::shareExclusive | CFile::typeBinary));

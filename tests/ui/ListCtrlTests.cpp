@@ -1,6 +1,7 @@
 // The list view of a dialog template in report view: columns, rows and their item data through CListCtrl,
 // selection, sorting by the program's comparison, and what the user does told to the parent as WM_NOTIFY.
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QColor>
 #include <QTreeView>
@@ -107,6 +108,44 @@ TEST(ListCtrl, HoldsColumnsRowsAndItemDataAndShowsThemAsATable)
         EXPECT_EQ(dialog.m_list.GetItemCount(), 2);
         EXPECT_TRUE(dialog.m_list.DeleteAllItems());
         EXPECT_EQ(dialog.m_list.GetItemCount(), 0);
+        End(hWnd, IDOK);
+    });
+}
+
+TEST(ListCtrl, TakesAWholeRowInOneStepAndKeepsEachTextInItsColumn)
+{
+    ListDialog dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        Fill(dialog.m_list);
+        const QAbstractItemModel& model = *ViewOf(dialog.m_list)->model();
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        // Between the first and second rows; a text for a column the list does not have is dropped.
+        EXPECT_EQ(dialog.m_list.InsertRow(1, {"d.mac", "", "extra"}, 7), 1);
+        EXPECT_EQ(inserted.count(), 1);
+        EXPECT_EQ(changed.count(), 0) << "the view is told of the row, not of each text";
+        EXPECT_EQ(dialog.m_list.GetItemCount(), 4);
+        EXPECT_STREQ(dialog.m_list.GetItemText(1, 0), "d.mac");
+        EXPECT_STREQ(dialog.m_list.GetItemText(1, 1), "");
+        EXPECT_EQ(dialog.m_list.GetItemData(1), DWORD_PTR(7));
+        EXPECT_STREQ(dialog.m_list.GetItemText(2, 0), "Caf\xC3\xA9.mac") << "the row it went before moved down";
+
+        // Texts set one at a time, a column inserted between others and a text set past the row's last one.
+        EXPECT_EQ(dialog.m_list.InsertRow(4, {"\xE9t\xE9.mac", "8"}, 8), 4);
+        dialog.m_list.InsertColumn(1, "Map", LVCFMT_LEFT, 50);
+        EXPECT_STREQ(dialog.m_list.GetItemText(4, 0), "\xC3\xA9t\xC3\xA9.mac");
+        EXPECT_STREQ(dialog.m_list.GetItemText(4, 1), "") << "the new column is empty";
+        EXPECT_STREQ(dialog.m_list.GetItemText(4, 2), "8") << "the players moved one column right";
+        EXPECT_STREQ(dialog.m_list.GetItemText(0, 2), "10");
+        EXPECT_TRUE(dialog.m_list.SetItemText(4, 1, "Hill"));
+        EXPECT_TRUE(dialog.m_list.SetItemText(1, 2, "3"));
+        EXPECT_STREQ(dialog.m_list.GetItemText(4, 1), "Hill");
+        EXPECT_STREQ(dialog.m_list.GetItemText(4, 2), "8");
+        EXPECT_STREQ(dialog.m_list.GetItemText(1, 2), "3");
+        EXPECT_STREQ(dialog.m_list.GetItemText(1, 3), "") << "no fourth column: the dropped text stays dropped";
+        EXPECT_EQ(model.index(4, 0).data().toString(), QString::fromUtf8("été.mac"));
+        EXPECT_EQ(model.index(4, 1).data().toString(), "Hill");
         End(hWnd, IDOK);
     });
 }

@@ -64,6 +64,8 @@ public:
     // The file's length as Open found it (0 for an output), known without asking the system again: for a
     // reader that takes the file as it was when opened. GetLength measures it now.
     ULONGLONG GetLengthAtOpen() const { return m_lengthAtOpen; }
+    // When the file was last modified as Open found it, in seconds since 1970 (UTC); 0 for an output.
+    LONGLONG GetModifiedAtOpen() const { return m_modifiedAtOpen; }
     // Closes; an output is committed first (CommitOutput). Does nothing when closed. The descriptor is
     // released even when it fails, and an output that could not be committed is removed.
     void Close();
@@ -86,6 +88,7 @@ private:
     void ThrowIfClosed() const;
 
     ULONGLONG m_lengthAtOpen = 0;
+    LONGLONG m_modifiedAtOpen = 0;
     CString m_strFilePath;  // as given to the last Open that succeeded; kept after Close for errors
     std::unique_ptr<OutputInProgress> m_pOutput;  // while an output is being written
 };

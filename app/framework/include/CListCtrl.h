@@ -5,6 +5,9 @@
 // WM_NOTIFY: LVN_COLUMNCLICK for a click on a header, LVN_ITEMCHANGED when a row's selection changes,
 // NM_DBLCLK for a double-click, LVN_KEYDOWN for a key. It sorts only when told, by the program's comparison.
 // Texts are the program's 8-bit text, shown by the text rule.
+#include <string>
+#include <vector>
+
 #include "app/framework/include/CString.h"
 #include "app/framework/include/CWnd.h"
 #include "app/framework/include/CommCtrl.h"
@@ -18,6 +21,10 @@ public:
     int InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1);
     // Returns the new row's index, or -1.
     int InsertItem(int nItem, LPCSTR lpszItem);
+    // A whole row: its texts, one a column from the first, and its item data. Returns the new row's index,
+    // or -1. On Qt the list takes it in one step, where InsertItem and a SetItemText a column would tell the
+    // view of each text; on Windows it is those calls to the system's list.
+    int InsertRow(int nItem, const std::vector<std::string>& texts, DWORD_PTR dwData);
     BOOL SetItemText(int nItem, int nSubItem, LPCSTR lpszText);
     CString GetItemText(int nItem, int nSubItem);
     BOOL SetItemData(int nItem, DWORD_PTR dwData);

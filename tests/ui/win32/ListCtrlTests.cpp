@@ -61,6 +61,28 @@ TEST(Win32ListCtrl, HoldsTextsAndItemDataAndSortsWithTheSelection)
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
+TEST(Win32ListCtrl, TakesAWholeRowWithItsTextsAndItemData)
+{
+    ListDialog dialog;
+    dialog.m_case = [](ListDialog& d) {
+        CListCtrl& list = d.m_list;
+        list.InsertColumn(0, "File");
+        list.InsertColumn(1, "Map");
+        list.InsertColumn(2, "Players", LVCFMT_RIGHT, 60);
+        EXPECT_EQ(list.InsertRow(0, {"a.mac", "Hill", "4"}, 40), 0);
+        EXPECT_EQ(list.InsertRow(0, {"Caf\xE9.mac", "", "2"}, 20), 0);
+        EXPECT_EQ(list.GetItemCount(), 2);
+        EXPECT_EQ(list.GetItemText(0, 0).str(), "Caf\xC3\xA9.mac");
+        EXPECT_EQ(list.GetItemText(0, 1).str(), "");
+        EXPECT_EQ(list.GetItemText(0, 2).str(), "2");
+        EXPECT_EQ(list.GetItemText(1, 1).str(), "Hill");
+        EXPECT_EQ(list.GetItemData(0), DWORD_PTR(20));
+        EXPECT_EQ(list.GetItemData(1), DWORD_PTR(40));
+        d.EndDialog(IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
 namespace {
 
 // Answers a row's tip in the program's 8-bit text, as the browser does.

@@ -29,18 +29,20 @@ BOOL CFile::Open(LPCSTR path, UINT flags, CFileException* error)
 
     std::unique_ptr<OutputInProgress> output;
     ULONGLONG length = 0;  // an output begins empty
+    LONGLONG modified = 0;
     int handle;
     int failure = 0;
     if (flags & modeCreate) {
         output = std::make_unique<OutputInProgress>();
         handle = output->Begin(given.str(), !(flags & modeNoReplace), (flags & 0x3) == modeReadWrite, failure);
     } else {
-        handle = SystemFile::OpenExisting(given.str(), flags, failure, length);
+        handle = SystemFile::OpenExisting(given.str(), flags, failure, length, modified);
     }
     if (handle == hFileNull)
         return fail(SystemFile::OpenFailureCause(given.str(), failure, output != nullptr), failure);
     m_hFile = handle;
     m_lengthAtOpen = length;
+    m_modifiedAtOpen = modified;
     m_pOutput = std::move(output);
     m_strFilePath = given;
     return TRUE;

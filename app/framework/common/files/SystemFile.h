@@ -17,8 +17,8 @@ extern const int kDiskFull;
 extern const int kBadHandle;
 
 // Opens an existing regular file for exclusive use as CFile's flags ask. Returns the handle, with length
-// set to the file's length as the open found it, or CFile::hFileNull with error set.
-int OpenExisting(const std::string& path, UINT flags, int& error, ULONGLONG& length);
+// and modified (seconds since 1970, UTC) set as the open found the file, or CFile::hFileNull with error set.
+int OpenExisting(const std::string& path, UINT flags, int& error, ULONGLONG& length, LONGLONG& modified);
 // CFileException's cause for an open of path that failed with error; output when it was to be written.
 int OpenFailureCause(const std::string& path, int error, bool output);
 // One call each: got or written is what it moved, 0 at the end of a read. Return 0 or the error.

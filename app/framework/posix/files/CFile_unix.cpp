@@ -30,8 +30,9 @@ bool FolderExists(const std::string& path)
 }
 
 // Makes a descriptor opened for reading ours: a regular file, locked. Returns 0 or the errno of the step
-// that failed. The one fstat that checks the type also gives the length, so a reader need not ask again.
-int TakeOver(int fd, ULONGLONG& length)
+// that failed. The one fstat that checks the type also gives the length and modification time, so a reader
+// need not ask again.
+int TakeOver(int fd, ULONGLONG& length, LONGLONG& modified)
 {
     struct stat status {};
     if (fstat(fd, &status) != 0)
@@ -42,6 +43,7 @@ int TakeOver(int fd, ULONGLONG& length)
     if (flock(fd, LOCK_EX | LOCK_NB) != 0)
         return errno;
     length = static_cast<ULONGLONG>(status.st_size);
+    modified = static_cast<LONGLONG>(status.st_mtim.tv_sec);
     // O_NONBLOCK stays: it only mattered for the open itself, and reads and writes of a regular file ignore it.
     return 0;
 }
@@ -54,7 +56,7 @@ const int kNoSuchPath = ENOENT;
 const int kDiskFull = ENOSPC;
 const int kBadHandle = EBADF;
 
-int OpenExisting(const std::string& path, UINT flags, int& error, ULONGLONG& length)
+int OpenExisting(const std::string& path, UINT flags, int& error, ULONGLONG& length, LONGLONG& modified)
 {
     // O_NONBLOCK keeps a FIFO or a device from holding up the open itself.
     const int openFlags = AccessFlags(flags) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
@@ -66,7 +68,7 @@ int OpenExisting(const std::string& path, UINT flags, int& error, ULONGLONG& len
         error = errno;
         return CFile::hFileNull;
     }
-    if (const int failure = TakeOver(fd, length)) {
+    if (const int failure = TakeOver(fd, length, modified)) {
         ::close(fd);
         error = failure;
         return CFile::hFileNull;

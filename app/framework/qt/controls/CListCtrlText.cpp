@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/framework/qt/controls/ListViewControl.h"
+
 // On Linux the list view takes the program's 8-bit text itself (the -A messages) and shows it by the text rule.
 
 int CListCtrl::InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat, int nWidth)
@@ -21,6 +23,11 @@ int CListCtrl::InsertItem(int nItem, LPCSTR lpszItem)
     item.iItem = nItem;
     item.pszText = const_cast<LPSTR>(lpszItem);
     return int(SendMessage(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
+int CListCtrl::InsertRow(int nItem, const std::vector<std::string>& texts, DWORD_PTR dwData)
+{
+    return InsertListViewRow(m_hWnd, nItem, texts, LPARAM(dwData));
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText)

@@ -10,6 +10,8 @@
 #include <functional>
 #include <numeric>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/framework/include/CommCtrl.h"
@@ -23,9 +25,56 @@ public:
         QString heading;
         int format = LVCFMT_LEFT;
     };
+    // A row keeps its texts as the program gave them, one string of 8-bit texts each ended by a NUL (which
+    // no text given as a C string holds): one allocation a row rather than one a text, and a text becomes
+    // Qt's only when the view shows or asks for it.
     struct Row {
         LPARAM param = 0;
-        std::vector<QString> texts;
+        std::string texts;
+
+        std::string_view Text(std::size_t column) const
+        {
+            std::size_t start = 0;
+            for (; column > 0; --column) {
+                start = texts.find('\0', start);
+                if (start == std::string::npos)
+                    return {};
+                ++start;
+            }
+            const std::size_t end = texts.find('\0', start);
+            return end == std::string::npos ? std::string_view() : std::string_view(texts).substr(start, end - start);
+        }
+        void SetText(std::size_t column, std::string_view text)
+        {
+            std::size_t start = 0;
+            for (std::size_t c = 0; c < column; ++c) {
+                std::size_t end = texts.find('\0', start);
+                if (end == std::string::npos) {
+                    texts.push_back('\0');
+                    end = texts.size() - 1;
+                }
+                start = end + 1;
+            }
+            std::size_t end = texts.find('\0', start);
+            if (end == std::string::npos) {
+                texts.push_back('\0');
+                end = texts.size() - 1;
+            }
+            texts.replace(start, end - start, text);
+        }
+        // A column inserted before column: every text from there on moves one to the right.
+        void InsertEmptyText(std::size_t column)
+        {
+            std::size_t start = 0;
+            for (; column > 0; --column) {
+                start = texts.find('\0', start);
+                if (start == std::string::npos)
+                    return;  // the row has no text there: nothing moves
+                ++start;
+            }
+            if (start < texts.size())
+                texts.insert(start, 1, '\0');
+        }
     };
 
     // The colour of a row's text, as the parent answers NM_CUSTOMDRAW; none for the default.
@@ -42,10 +91,8 @@ public:
     {
         if (!index.isValid() || index.row() >= rowCount())
             return {};
-        if (role == Qt::DisplayRole) {
-            const Row& row = m_rows[std::size_t(index.row())];
-            return std::size_t(index.column()) < row.texts.size() ? row.texts[std::size_t(index.column())] : QString();
-        }
+        if (role == Qt::DisplayRole)
+            return ToQt(m_rows[std::size_t(index.row())].Text(std::size_t(index.column())));
         if (role == Qt::ToolTipRole && tip)
             return tip(index.row(), m_rows[std::size_t(index.row())].param);
         if (role == Qt::ForegroundRole && foreground)
@@ -74,31 +121,31 @@ public:
         beginInsertColumns({}, index, index);
         m_columns.insert(m_columns.begin() + index, std::move(column));
         for (Row& row : m_rows)
-            if (std::size_t(index) < row.texts.size())
-                row.texts.insert(row.texts.begin() + index, QString());
+            row.InsertEmptyText(std::size_t(index));
         endInsertColumns();
         return index;
     }
-    int InsertRow(int index)
+    int InsertRow(int index, Row row)
     {
         index = std::clamp(index, 0, rowCount());
         beginInsertRows({}, index, index);
-        m_rows.insert(m_rows.begin() + index, Row{});
+        m_rows.insert(m_rows.begin() + index, std::move(row));
         endInsertRows();
         return index;
     }
-    bool SetText(int row, int column, QString text)
+    bool SetText(int row, int column, std::string_view text)
     {
         if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
             return false;
-        std::vector<QString>& texts = m_rows[std::size_t(row)].texts;
-        if (texts.size() <= std::size_t(column))
-            texts.resize(std::size_t(column) + 1);
-        texts[std::size_t(column)] = std::move(text);
+        m_rows[std::size_t(row)].SetText(std::size_t(column), text);
         emit dataChanged(index(row, column), index(row, column));
         return true;
     }
-    QString Text(int row, int column) const { return data(index(row, column), Qt::DisplayRole).toString(); }
+    // Read back as UTF-8, as the view shows it.
+    std::string Text(int row, int column) const
+    {
+        return AnsiToUtf8(m_rows[std::size_t(row)].Text(std::size_t(column)));
+    }
     Row* RowAt(int row) { return row >= 0 && row < rowCount() ? &m_rows[std::size_t(row)] : nullptr; }
     bool RemoveRow(int row)
     {
@@ -334,11 +381,10 @@ int NextItem(const ListViewControl& view, int after, UINT flags)
     return -1;
 }
 
-LRESULT CopyText(const QString& text, LVITEMA& item)
+LRESULT CopyText(const std::string& bytes, LVITEMA& item)
 {
     if (!item.pszText || item.cchTextMax <= 0)
         return 0;
-    const std::string bytes = FromQt(text);
     const std::size_t length = std::min(bytes.size(), std::size_t(item.cchTextMax - 1));
     std::memcpy(item.pszText, bytes.data(), length);
     item.pszText[length] = '\0';
@@ -384,6 +430,29 @@ void ConnectListViewNotifications(HWND hWnd)
                      });
 }
 
+int InsertListViewRow(HWND hWnd, int index, const std::vector<std::string>& texts, LPARAM param)
+{
+    HWND__* window = Windows::Find(hWnd);
+    ListViewControl* view = window ? ViewOf(*window) : nullptr;
+    if (!view)
+        return -1;
+    ListViewModel& model = view->Model();
+    // Texts for columns the list does not have are dropped, as the system's list drops them.
+    const std::size_t columns = std::min(texts.size(), std::size_t(model.columnCount()));
+    ListViewModel::Row row{param, {}};
+    std::size_t length = 0;
+    for (std::size_t column = 0; column < columns; ++column)
+        length += texts[column].size() + 1;
+    row.texts.reserve(length);
+    for (std::size_t column = 0; column < columns; ++column) {
+        // A text ends at a NUL, as a C string given to the system's list does.
+        const std::string& text = texts[column];
+        row.texts.append(text.data(), std::min(text.size(), text.find('\0')));
+        row.texts.push_back('\0');
+    }
+    return model.InsertRow(index, std::move(row));
+}
+
 LRESULT ListViewMessage(HWND__& window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ListViewControl* view = ViewOf(window);
@@ -405,20 +474,20 @@ LRESULT ListViewMessage(HWND__& window, UINT message, WPARAM wParam, LPARAM lPar
     case LVM_GETCOLUMNWIDTH: return view->header()->sectionSize(int(wParam));
     case LVM_INSERTITEMA: {
         const auto& item = *reinterpret_cast<const LVITEMA*>(lParam);
-        const int index = model.InsertRow(item.iItem);
+        const int index = model.InsertRow(item.iItem, {});
         if ((item.mask & LVIF_TEXT) && item.pszText)
-            model.SetText(index, 0, ToQt(item.pszText));
+            model.SetText(index, 0, item.pszText);
         if (item.mask & LVIF_PARAM)
             model.RowAt(index)->param = item.lParam;
         return index;
     }
     case LVM_SETITEMTEXTA: {
         const auto& item = *reinterpret_cast<const LVITEMA*>(lParam);
-        return model.SetText(row, item.iSubItem, item.pszText ? ToQt(item.pszText) : QString());
+        return model.SetText(row, item.iSubItem, item.pszText ? item.pszText : "");
     }
     case LVM_GETITEMTEXTA: {
         auto& item = *reinterpret_cast<LVITEMA*>(lParam);
-        return CopyText(model.RowAt(row) ? model.Text(row, item.iSubItem) : QString(), item);
+        return CopyText(model.RowAt(row) ? model.Text(row, item.iSubItem) : std::string(), item);
     }
     case LVM_SETITEMA: {
         const auto& item = *reinterpret_cast<const LVITEMA*>(lParam);
@@ -428,7 +497,7 @@ LRESULT ListViewMessage(HWND__& window, UINT message, WPARAM wParam, LPARAM lPar
         if (item.mask & LVIF_PARAM)
             target->param = item.lParam;
         if ((item.mask & LVIF_TEXT) && item.pszText)
-            model.SetText(item.iItem, item.iSubItem, ToQt(item.pszText));
+            model.SetText(item.iItem, item.iSubItem, item.pszText);
         if (item.mask & LVIF_STATE)
             SetItemState(*view, item.iItem, item);
         return TRUE;

@@ -28,6 +28,20 @@ int CListCtrl::InsertItem(int nItem, LPCSTR lpszItem)
     return int(SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
+int CListCtrl::InsertRow(int nItem, const std::vector<std::string>& texts, DWORD_PTR dwData)
+{
+    std::wstring first = WideFromProgramText(texts.empty() ? "" : texts.front().c_str());
+    LVITEMW item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = nItem;
+    item.pszText = first.data();
+    item.lParam = LPARAM(dwData);
+    const int row = int(SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    for (std::size_t column = 1; row >= 0 && column < texts.size(); ++column)
+        SetItemText(row, int(column), texts[column].c_str());
+    return row;
+}
+
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText)
 {
     std::wstring text = WideFromProgramText(lpszText ? lpszText : "");

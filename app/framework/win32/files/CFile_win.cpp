@@ -20,9 +20,9 @@ DWORD AccessRights(UINT flags)
     }
 }
 
-// Makes a handle opened for reading ours: a file on a disk, its length known. Returns 0 or the error of the
-// step that failed.
-DWORD TakeOver(HANDLE file, ULONGLONG& length)
+// Makes a handle opened for reading ours: a file on a disk, its length and modification time known. Returns 0
+// or the error of the step that failed.
+DWORD TakeOver(HANDLE file, ULONGLONG& length, LONGLONG& modified)
 {
     // A console, printer port, pipe or NUL could block or never end; none of them holds a film. A folder
     // never opens here (CreateFileW refuses it without FILE_FLAG_BACKUP_SEMANTICS).
@@ -31,10 +31,15 @@ DWORD TakeOver(HANDLE file, ULONGLONG& length)
         const DWORD failure = GetLastError();  // with FILE_TYPE_UNKNOWN, set when the question itself failed
         return type == FILE_TYPE_UNKNOWN && failure != NO_ERROR ? failure : ERROR_ACCESS_DENIED;
     }
-    LARGE_INTEGER size;
-    if (!GetFileSizeEx(file, &size))
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!GetFileInformationByHandle(file, &information))
         return GetLastError();
-    length = static_cast<ULONGLONG>(size.QuadPart);
+    length = (ULONGLONG(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    // 100-nanosecond intervals since 1601, to whole seconds since 1970 (rounded down, as POSIX gives them).
+    const LONGLONG written = LONGLONG((ULONGLONG(information.ftLastWriteTime.dwHighDateTime) << 32) |
+                                      information.ftLastWriteTime.dwLowDateTime);
+    const LONGLONG since1970 = written - 116444736000000000LL;
+    modified = since1970 / 10000000 - (since1970 % 10000000 < 0 ? 1 : 0);
     return 0;
 }
 
@@ -62,7 +67,7 @@ const int kNoSuchPath = ERROR_PATH_NOT_FOUND;
 const int kDiskFull = ERROR_DISK_FULL;
 const int kBadHandle = ERROR_INVALID_HANDLE;
 
-int OpenExisting(const std::string& path, UINT flags, int& error, ULONGLONG& length)
+int OpenExisting(const std::string& path, UINT flags, int& error, ULONGLONG& length, LONGLONG& modified)
 {
     // Share mode 0: while this handle is open nobody else may open the file, and an open that finds it
     // open elsewhere fails with a sharing violation. The handle is not inherited by started programs.
@@ -72,7 +77,7 @@ int OpenExisting(const std::string& path, UINT flags, int& error, ULONGLONG& len
         error = LastError();
         return CFile::hFileNull;
     }
-    if (const DWORD failure = TakeOver(file, length)) {
+    if (const DWORD failure = TakeOver(file, length, modified)) {
         CloseHandle(file);
         error = static_cast<int>(failure);
         return CFile::hFileNull;

@@ -1,10 +1,11 @@
-#include "cli/ReadAheadFilmInput.h"
+#include "film/ReadAheadFilmInput.h"
 
 #include <algorithm>
 #include <cstring>
 
-ReadAheadFilmInput::ReadAheadFilmInput(film::FilmInput& input, std::optional<std::uint64_t> fileLength,
-                                       std::size_t blockSize)
+namespace film {
+
+ReadAheadFilmInput::ReadAheadFilmInput(FilmInput& input, std::optional<std::uint64_t> fileLength, std::size_t blockSize)
     : m_input(input),
       m_blockSize(blockSize),
       m_largerBlock(blockSize > DefaultBlockSize ? std::make_unique_for_overwrite<unsigned char[]>(blockSize) : nullptr),
@@ -72,3 +73,5 @@ void ReadAheadFilmInput::SeekFromCurrent(std::int64_t offset)
     }
     m_position = target;
 }
+
+}  // namespace film

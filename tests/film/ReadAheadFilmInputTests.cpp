@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "cli/ReadAheadFilmInput.h"
+#include "film/ReadAheadFilmInput.h"
 #include "film/memory/MemoryFilmInput.h"
 #include "film/memory/MemoryFileError.h"
 
@@ -23,8 +23,8 @@ void ExpectSameReads(std::size_t fileLength, std::size_t blockSize, std::size_t 
     film::MemoryFilmInput direct(Pattern(fileLength));
     film::MemoryFilmInput wrapped(Pattern(fileLength));
     wrapped.LimitReadLength(readLimit);
-    ReadAheadFilmInput adapter(wrapped, lengthGiven ? std::optional<std::uint64_t>(fileLength) : std::nullopt,
-                               blockSize);
+    film::ReadAheadFilmInput adapter(wrapped, lengthGiven ? std::optional<std::uint64_t>(fileLength) : std::nullopt,
+                                     blockSize);
 
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::uint64_t> position(0, fileLength + 2 * blockSize);
@@ -76,7 +76,7 @@ TEST(ReadAheadFilmInput, GivenTheLengthReadsAShortFileOnceAndNeverPastItsEnd)
 {
     film::MemoryFilmInput file(Pattern(700));
     file.FailAfter(film::MemoryFilmInput::Operation::Read, 1);
-    ReadAheadFilmInput adapter(file, 700, 2048);
+    film::ReadAheadFilmInput adapter(file, 700, 2048);
     char bytes[108];
 
     EXPECT_EQ(adapter.Read(bytes, sizeof bytes), sizeof bytes);
@@ -91,7 +91,7 @@ TEST(ReadAheadFilmInput, ServesReadsInsideOneBlockFromASingleReadOfTheFile)
 {
     film::MemoryFilmInput file(Pattern(10000));
     file.FailAfter(film::MemoryFilmInput::Operation::Read, 1);  // one block is one read of the file
-    ReadAheadFilmInput adapter(file, std::nullopt, 4096);
+    film::ReadAheadFilmInput adapter(file, std::nullopt, 4096);
     char bytes[108];
 
     for (const std::uint64_t at : {0, 188, 160, 128, 2, 269, 229, 235, 300, 408, 240, 245, 231}) {
@@ -107,7 +107,7 @@ TEST(ReadAheadFilmInput, PassesTheFilesErrorsOn)
 {
     film::MemoryFilmInput file(Pattern(100));
     file.FailAfter(film::MemoryFilmInput::Operation::Read, 0);
-    ReadAheadFilmInput adapter(file);
+    film::ReadAheadFilmInput adapter(file);
     char byte = 0;
 
     EXPECT_THROW(adapter.Read(&byte, 1), film::MemoryFileError);
