@@ -253,10 +253,9 @@ std::vector<std::size_t> CFilmBrowserDialog::SelectedRows()
 
 void CFilmBrowserDialog::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    // The system's list view also tells of a row's text or data being set, as each row arrives; only a
-    // change of selection changes the status line.
-    const auto* change = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
-    if ((change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED))
+    // The system's list view also tells of a row's data or text being set, as each row arrives; only a
+    // change of a row's state (its selection) changes the status line.
+    if (reinterpret_cast<const NMLISTVIEW*>(pNMHDR)->uChanged & LVIF_STATE)
         ShowStatus();
     *pResult = 0;
 }
