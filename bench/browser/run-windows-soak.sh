@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # The browser's soak on the system's own windows (not part of CI): browser_bench.cpp built with mingw-w64
-# and run under Wine on a virtual display, listing 10,000 films and then opening OPENS of them one after
-# another from the browser into the main dialog (a row selected, Enter). Every hundred opens it prints the
+# and run under Wine on a virtual display, listing FILMS films (10,000) and then opening OPENS of them one
+# after another from the browser into the main dialog (a row selected, Enter). Every hundred opens it prints the
 # working set, the handles (GetProcessHandleCount, and the process's entries in the system's handle table),
 # the GDI and USER objects (GetGuiResources) and the process's windows; each must be level after the first
 # hundred. Under Wine GetProcessHandleCount and GetGuiResources answer 0 (see bench/README.md); on Windows
 # itself the same program gives all of them. A screenshot of the running soak is kept.
-# Usage: bench/browser/run-windows-soak.sh [OPENS] [SCREENSHOT]
-#   (default 10000 opens; screenshot build/browser-bench-windows/soak.png)
+# Usage: bench/browser/run-windows-soak.sh [OPENS] [FILMS] [SCREENSHOT]
+#   (default 10000 opens of 10000 films; screenshot build/browser-bench-windows/soak.png). OPENS 0 times the
+#   listing alone, with no screenshot.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 opens=${1:-10000}
-screenshot=$(realpath -m "${2:-build/browser-bench-windows/soak.png}")
-films=10000
+films=${2:-10000}
+screenshot=$(realpath -m "${3:-build/browser-bench-windows/soak.png}")
 
 # Besides the Windows build and Wine: libbenchmark-dev, which the bench preset (make-bench-files) needs;
 # imagemagick for the screenshot.
@@ -41,7 +42,9 @@ tail -f --pid="$bench" "$scratch/soak.txt" &
 shown=$!
 # Once the soak has begun (its table's heading is out), the screen shows the two windows being driven.
 until grep -q '^ *opens' "$scratch/soak.txt" || ! kill -0 "$bench" 2>/dev/null; do sleep 1; done
-sleep 5
-import -window root "$screenshot" && echo "== screenshot of the running soak: $screenshot"
+if ((opens > 0)); then
+  sleep 5
+  import -window root "$screenshot" && echo "== screenshot of the running soak: $screenshot"
+fi
 wait "$bench"
 wait "$shown"
