@@ -44,8 +44,8 @@ const std::vector<WindowLayout::Rule> LayoutRules = {
 };
 
 // The list's drawing held off while rows are added, and one repaint after: the system's list view otherwise
-// updates its scroll bar and repaints for each row and each of its texts (under Wine about 40 ms a row).
-// Qt's view gathers its repaints itself.
+// does its drawing work for each row and each of its texts (under Wine 20 to 50 ms a row). Qt's view
+// gathers its repaints itself.
 class HeldRedraw {
 public:
     explicit HeldRedraw(CWnd& list) : m_list(list) { m_list.SendMessage(WM_SETREDRAW, FALSE); }
