@@ -43,6 +43,24 @@ const std::vector<WindowLayout::Rule> LayoutRules = {
     {IDC_BROWSER_STATUS, WindowLayout::Bottom | WindowLayout::Width},
 };
 
+// The list's drawing held off while rows are added, and one repaint after: the system's list view otherwise
+// does its drawing work for each row and each of its texts (under Wine 20 to 50 ms a row). Qt's view
+// gathers its repaints itself.
+class HeldRedraw {
+public:
+    explicit HeldRedraw(CWnd& list) : m_list(list) { m_list.SendMessage(WM_SETREDRAW, FALSE); }
+    ~HeldRedraw()
+    {
+        m_list.SendMessage(WM_SETREDRAW, TRUE);
+        m_list.InvalidateRect(nullptr);
+    }
+    HeldRedraw(const HeldRedraw&) = delete;
+    HeldRedraw& operator=(const HeldRedraw&) = delete;
+
+private:
+    CWnd& m_list;
+};
+
 std::string Counted(std::size_t count, const char* one, const char* many)
 {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -154,6 +172,7 @@ void CFilmBrowserDialog::ReadSource()
 LRESULT CFilmBrowserDialog::OnRowsRead(WPARAM, LPARAM)
 {
     std::vector<FilmFileRecord> records = m_reading.TakeResults();
+    const HeldRedraw held(m_list);
     for (FilmFileRecord& record : records) {
         m_rows.push_back(BrowserRow{std::move(record), {}});
         m_films += m_rows.back().IsFilm() ? 1 : 0;
@@ -181,6 +200,7 @@ void CFilmBrowserDialog::AddRowToList(std::size_t row)
 
 void CFilmBrowserDialog::ShowRows()
 {
+    const HeldRedraw held(m_list);
     m_list.DeleteAllItems();
     for (std::size_t row = 0; row < m_rows.size(); ++row)
         AddRowToList(row);
@@ -230,9 +250,12 @@ std::vector<std::size_t> CFilmBrowserDialog::SelectedRows()
     return rows;
 }
 
-void CFilmBrowserDialog::OnItemChanged(NMHDR*, LRESULT* pResult)
+void CFilmBrowserDialog::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    ShowStatus();
+    // The system's list view also tells of a row's data or text being set, as each row arrives; only a
+    // change of a row's state (its selection) changes the status line.
+    if (reinterpret_cast<const NMLISTVIEW*>(pNMHDR)->uChanged & LVIF_STATE)
+        ShowStatus();
     *pResult = 0;
 }
 

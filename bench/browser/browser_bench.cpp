@@ -1,45 +1,27 @@
 // The film browser in the running program, driven through the framework's test seams (nothing of this is
-// in the shipped program):
+// in the shipped program), on Qt (Linux) and on the system's own windows (Windows, or Wine):
 //   list FOLDER ROWS        the browser opened over the main dialog on FOLDER until its list has ROWS rows:
-//                           wall time, and resident memory with the empty browser and after the listing;
+//                           wall time, and the memory with the empty browser and after the listing;
 //   soak FOLDER ROWS OPENS  then OPENS films opened one after another from the browser into the main dialog
-//                           (a row selected, Enter), the memory and open descriptors every hundred opens.
-#include <QApplication>
+//                           (a row selected, Enter), what the process holds (ProcessFigures.h) every hundred
+//                           opens.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include "app/MainDialog.h"
 #include "app/browser/FilmBrowserDialog.h"
 #include "app/framework/include/Framework.h"
 #include "app/framework/testing/UiTestSeams.h"
+#include "bench/browser/BenchProgram.h"
+#include "bench/browser/ProcessFigures.h"
 #include "res/resource.h"
 
 namespace {
-
-long ResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        long value = 0;
-        if (key == "VmRSS:" && status >> value)
-            return value;
-    }
-    return -1;
-}
-
-long OpenDescriptors()
-{
-    long count = 0;
-    for ([[maybe_unused]] const auto& fd : std::filesystem::directory_iterator("/proc/self/fd"))
-        ++count;
-    return count;
-}
 
 int Rows(CFilmBrowserDialog& browser)
 {
@@ -50,6 +32,64 @@ int Rows(CFilmBrowserDialog& browser)
 double Seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double MemoryMiB()
+{
+    return ProcessFigures().front().value;
+}
+
+void PrintRow(const std::string& first, const std::vector<ProcessFigure>& figures)
+{
+    std::printf("%8s", first.c_str());
+    for (const ProcessFigure& figure : figures)
+        std::printf(" %18.*f", figure.decimals, figure.value);
+    std::printf("\n");
+    std::fflush(stdout);  // each row as it comes, to whoever watches a long soak
+}
+
+// Opens films one after another, Down and Enter in the list (Home again after the last row), and prints
+// what the process holds after the first open and every hundred; then how far each figure moved from
+// where it stood after the first hundred.
+void Soak(CMainDialog& dialog, CFilmBrowserDialog& browser, int rows, int opens)
+{
+    HWND list = browser.GetDlgItem(IDC_FILM_LIST)->m_hWnd;
+    UiTest::PressKeys(list, "Home");
+    std::printf("%8s", "opens");
+    for (const ProcessFigure& figure : ProcessFigures())
+        std::printf(" %18s", figure.name);
+    std::printf("\n");
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<ProcessFigure> atHundred;
+    std::vector<double> lowest, highest;
+    for (int i = 1; i <= opens; ++i) {
+        UiTest::PressKeys(list, i % rows == 1 || rows == 1 ? "Home" : "Down");
+        UiTest::PressKeys(list, "Return");
+        if (i != 1 && i % 100 != 0)
+            continue;
+        const std::vector<ProcessFigure> figures = ProcessFigures();
+        PrintRow(std::to_string(i), figures);
+        if (i == 100) {
+            atHundred = figures;
+            for (const ProcessFigure& figure : figures) {
+                lowest.push_back(figure.value);
+                highest.push_back(figure.value);
+            }
+        }
+        for (std::size_t f = 0; f < atHundred.size(); ++f) {
+            lowest[f] = std::min(lowest[f], figures[f].value);
+            highest[f] = std::max(highest[f], figures[f].value);
+        }
+    }
+    std::printf("%d opens in %.1f s; the main dialog shows \"%s\"\n", opens, Seconds(start),
+                dialog.m_strInput.str().c_str());
+    if (atHundred.empty())
+        return;
+    const std::vector<ProcessFigure> end = ProcessFigures();
+    std::printf("after the first hundred (at the end; lowest and highest on the way):\n");
+    for (std::size_t f = 0; f < end.size(); ++f)
+        std::printf("  %-18s %+.*f (%+.*f to %+.*f)\n", end[f].name, end[f].decimals, end[f].value - atHundred[f].value,
+                    end[f].decimals, lowest[f] - atHundred[f].value, end[f].decimals, highest[f] - atHundred[f].value);
 }
 
 }  // namespace
@@ -64,65 +104,36 @@ int main(int argc, char* argv[])
     const std::string folder = argv[2];
     const int rows = std::atoi(argv[3]);
     const int opens = mode == "soak" && argc > 4 ? std::atoi(argv[4]) : 0;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // A settings store of its own: the user's is not touched.
-    const std::filesystem::path config =
-        std::filesystem::temp_directory_path() / ("browser-bench-config-" + std::to_string(getpid()));
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    QApplication application(argc, argv);
+    BenchProgram program(argc, argv);
     int status = 0;
 
-    UiTest::AnswerMessageBoxes(true);
     UiTest::AtNextModal([&](HWND dialogWindow) {
         auto& dialog = static_cast<CMainDialog&>(*CWnd::FromHandle(dialogWindow));
-        const std::filesystem::path empty =
-            std::filesystem::temp_directory_path() / ("browser-bench-empty-" + std::to_string(getpid()));
+        const std::filesystem::path empty = program.Scratch() / "empty";
         std::filesystem::create_directories(empty);
         dialog.ShowFilmBrowser({empty.string(), {}});
         UiTest::WaitUntil([] { return false; }, 500);  // settle
-        const long emptyKiB = ResidentKiB();
-        std::filesystem::remove(empty);
+        const double emptyMiB = MemoryMiB();
 
         const auto start = std::chrono::steady_clock::now();
         dialog.ShowFilmBrowser({folder, {}});
         CFilmBrowserDialog& browser = *dialog.m_browser;
         const bool listed = UiTest::WaitUntil([&] { return Rows(browser) >= rows; }, 30 * 60 * 1000);
         const double listSeconds = Seconds(start);
-        const long listedKiB = ResidentKiB();
+        const double listedMiB = MemoryMiB();
         if (!listed) {
             std::printf("the browser showed %d of %d rows; no figure\n", Rows(browser), rows);
             status = 1;
         } else {
             std::printf("listing %d films to the last row: %.3f s\n", rows, listSeconds);
-            std::printf("resident memory: empty browser %.1f MiB, after listing %.1f MiB, difference %.1f MiB\n",
-                        emptyKiB / 1024.0, listedKiB / 1024.0, (listedKiB - emptyKiB) / 1024.0);
+            std::printf("memory (%s): empty browser %.1f MiB, after listing %.1f MiB, difference %.1f MiB\n",
+                        ProcessFigures().front().name, emptyMiB, listedMiB, listedMiB - emptyMiB);
         }
-
-        if (listed && opens > 0) {
-            HWND list = browser.GetDlgItem(IDC_FILM_LIST)->m_hWnd;
-            UiTest::PressKeys(list, "Home");
-            std::printf("%8s %12s %12s\n", "opens", "RSS (MiB)", "descriptors");
-            const auto soakStart = std::chrono::steady_clock::now();
-            long kiBAt100 = 0, descriptorsAt100 = 0;
-            for (int i = 1; i <= opens; ++i) {
-                UiTest::PressKeys(list, i % rows == 1 || rows == 1 ? "Home" : "Down");
-                UiTest::PressKeys(list, "Return");
-                if (i == 1 || i % 100 == 0)
-                    std::printf("%8d %12.1f %12ld\n", i, ResidentKiB() / 1024.0, OpenDescriptors());
-                if (i == 100) {
-                    kiBAt100 = ResidentKiB();
-                    descriptorsAt100 = OpenDescriptors();
-                }
-            }
-            std::printf("%d opens in %.1f s; the main dialog shows \"%s\"\n", opens, Seconds(soakStart),
-                        dialog.m_strInput.str().c_str());
-            if (opens >= 100)
-                std::printf("after the first hundred: resident memory %+.1f MiB, open descriptors %+ld\n",
-                            (ResidentKiB() - kiBAt100) / 1024.0, OpenDescriptors() - descriptorsAt100);
-        }
+        if (listed && opens > 0)
+            Soak(dialog, browser, rows, opens);
+        std::fflush(stdout);
         UiTest::PressKeys(dialogWindow, "Escape");
     });
     AfxGetApp()->InitInstance();
-    std::filesystem::remove_all(config);
     return status;
 }

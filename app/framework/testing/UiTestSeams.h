@@ -1,7 +1,9 @@
 #pragma once
 
 // Seams for tests: answer the file dialog and message boxes without showing them, drive windows as a
-// user would, and look at what painting did. Not for the program itself.
+// user would, and look at what painting did. Not for the program itself. On the system's own windows
+// (win32/) only AtNextModal, PressKeys (named keys without modifiers) and WaitUntil exist so far: what the
+// benchmarks drive the program with.
 #include <functional>
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 
 // Messages
 inline constexpr UINT WM_SIZE = 0x0005;
+inline constexpr UINT WM_SETREDRAW = 0x000B;  // nothing to do on Qt, whose views gather their repaints
 inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
