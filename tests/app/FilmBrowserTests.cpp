@@ -474,4 +474,47 @@ TEST_F(FilmBrowserTest, ChosenFoldersAreListedRememberedAndReceiveTheOutputsName
     });
 }
 
+// "Into Folder" asks for a folder the first time (and stays off when none is chosen); off, the outputs go
+// beside each film again, and on again, into the folder chosen before, without asking.
+TEST_F(FilmBrowserTest, IntoFolderSwitchesBetweenTheChosenFolderAndBesideEachFilm)
+{
+    const TestFile mac = MacBinaryNetgameFilm();
+    WriteFile("films/Hill Fight.mac", mac.bytes);
+    std::filesystem::create_directories(Scratch() / "out");
+    RunProgram([&](MainWindow& window) {
+        CFilmBrowserDialog& browser = OpenBrowser(window, Scratch() / "films");
+        const auto intoFolder = [&] { return browser.GetDlgItem(IDC_INTO_FOLDER)->SendMessage(BM_GETCHECK); };
+        const auto convert = [&] {
+            browser.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            UiTest::ClickControl(browser.m_hWnd, IDC_CONVERT_SELECTED);
+            ASSERT_TRUE(UiTest::WaitUntil([&] { return !browser.Converting(); }));
+        };
+        EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), "Beside Each Film");
+        UiTest::CancelNextFileDialog();
+        UiTest::ClickControl(browser.m_hWnd, IDC_INTO_FOLDER);
+        EXPECT_EQ(intoFolder(), BST_UNCHECKED);
+        EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), "Beside Each Film");
+
+        UiTest::AnswerNextFileDialog((Scratch() / "out").string());
+        UiTest::ClickControl(browser.m_hWnd, IDC_INTO_FOLDER);
+        EXPECT_EQ(intoFolder(), BST_CHECKED);
+        EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), (Scratch() / "out").string());
+        convert();
+        EXPECT_EQ(ReadFile(Scratch() / "out/Hill Fight-f"), mac.bytes.substr(128));
+
+        UiTest::ClickControl(browser.m_hWnd, IDC_INTO_FOLDER);
+        EXPECT_EQ(intoFolder(), BST_UNCHECKED);
+        EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), "Beside Each Film");
+        convert();
+        EXPECT_EQ(ReadFile(Scratch() / "films/Hill Fight-f"), mac.bytes.substr(128));
+
+        const std::size_t asked = UiTest::FileDialogsShown().size();
+        UiTest::ClickControl(browser.m_hWnd, IDC_INTO_FOLDER);
+        EXPECT_EQ(UiTest::FileDialogsShown().size(), asked) << "the folder chosen before is taken";
+        EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), (Scratch() / "out").string());
+        convert();
+        EXPECT_EQ(ReadFile(Scratch() / "out/Hill Fight-f-2"), mac.bytes.substr(128)) << "numbered, not replaced";
+    });
+}
+
 }  // namespace
