@@ -48,7 +48,7 @@ when="2026-11-22 21:03" film "Ford Defence.mac" 128 "Ford Defence" crbr Dana Jul
 when="2026-11-28 19:47" film "Saturday Night Melee.mac" 128 "Saturday Night Melee" crbr Dana Jules Alice Bob
 when="2026-12-05 22:31" film "River Run" 0 "River Run" crbr Alice Bob
 
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
   set -euo pipefail
   program=$1 films=$2 guide=$3
   wait_for() { for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; echo "gave up waiting for: $1" >&2; return 1; }
@@ -97,8 +97,9 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   shot "$browser" browser.png
   xdotool key ctrl+a alt+c
   sleep 1.5
-  # The list scrolled to its right end, where the Result column is.
-  xdotool mousemove --window "$browser" 690 307 click --repeat 4 --delay 200 1
+  # The window widened until every column shows, from File to Result.
+  xdotool windowmove --sync "$browser" 0 0
+  xdotool windowsize --sync "$browser" 1260 426
   shot "$browser" browser-converted.png
   xdotool key Escape
   main=$(top ^Reelwright$)

@@ -48,6 +48,7 @@
 #define IDC_DATA_FORK_ONLY      1116
 #define IDC_OUTPUTS_LABEL       1117
 #define IDC_TEMPLATE_LABEL      1118
+#define IDC_INTO_FOLDER         1119
 
 // Controls of the About dialog; the link shares its number with IDC_PLAYER_NAMES, which lives in another
 // dialog

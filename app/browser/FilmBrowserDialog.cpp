@@ -29,6 +29,7 @@ const std::vector<WindowLayout::Rule> LayoutRules = {
     {IDC_FILTER, WindowLayout::Width},
     {IDC_FILMS_ONLY, WindowLayout::Right},
     {IDC_OUTPUTS_LABEL, WindowLayout::Bottom},
+    {IDC_INTO_FOLDER, WindowLayout::Bottom},
     {IDC_OUTPUT_FOLDER, WindowLayout::Bottom | WindowLayout::Width},
     {IDC_CHOOSE_OUTPUT, WindowLayout::Bottom | WindowLayout::Right},
     {IDC_TEMPLATE_LABEL, WindowLayout::Bottom},
@@ -95,6 +96,7 @@ void CFilmBrowserDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_INCLUDE_SUBFOLDERS, m_bIncludeSubfolders);
     DDX_Check(pDX, IDC_REPLACE_EXISTING, m_bReplaceExisting);
     DDX_Check(pDX, IDC_DATA_FORK_ONLY, m_bDataForkOnly);
+    DDX_Check(pDX, IDC_INTO_FOLDER, m_bIntoFolder);
 }
 
 BEGIN_MESSAGE_MAP(CFilmBrowserDialog, CDialog)
@@ -109,6 +111,7 @@ ON_BN_CLICKED(IDC_FILMS_ONLY, OnFilterChanged)
 ON_BN_CLICKED(IDC_INCLUDE_SUBFOLDERS, OnIncludeSubfolders)
 ON_BN_CLICKED(IDC_CHOOSE_FOLDER, OnChooseFolder)
 ON_BN_CLICKED(IDC_CHOOSE_OUTPUT, OnChooseOutputFolder)
+ON_BN_CLICKED(IDC_INTO_FOLDER, OnIntoFolder)
 ON_BN_CLICKED(IDC_CONVERT_SELECTED, OnConvertSelected)
 ON_BN_CLICKED(IDC_CANCEL_CONVERSION, OnCancelConversion)
 ON_BN_CLICKED(IDC_EXPORT_LIST, OnExportList)
@@ -366,13 +369,33 @@ void CFilmBrowserDialog::OnChooseFolder()
         ShowSource({picker.GetFolderPath().str(), {}});
 }
 
-void CFilmBrowserDialog::OnChooseOutputFolder()
+bool CFilmBrowserDialog::ChooseOutputFolder()
 {
     CFolderPickerDialog picker(m_outputFolder ? m_outputFolder->c_str() : nullptr, 0, this);
     if (picker.DoModal() != IDOK)
-        return;
+        return false;
     m_outputFolder = picker.GetFolderPath().str();
-    SetDlgItemText(IDC_OUTPUT_FOLDER, m_outputFolder->c_str());
+    return true;
+}
+
+void CFilmBrowserDialog::OnChooseOutputFolder()
+{
+    if (ChooseOutputFolder())
+        ShowOutputs(true);
+}
+
+// Unchecked, the outputs go beside each film again; the folder is kept for checking it once more, and
+// asked for the first time.
+void CFilmBrowserDialog::OnIntoFolder()
+{
+    const bool into = GetDlgItem(IDC_INTO_FOLDER)->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED;
+    ShowOutputs(into && (m_outputFolder || ChooseOutputFolder()));
+}
+
+void CFilmBrowserDialog::ShowOutputs(bool intoFolder)
+{
+    GetDlgItem(IDC_INTO_FOLDER)->SendMessage(BM_SETCHECK, intoFolder ? BST_CHECKED : BST_UNCHECKED, 0);
+    SetDlgItemText(IDC_OUTPUT_FOLDER, intoFolder ? m_outputFolder->c_str() : "Beside Each Film");
 }
 
 void CFilmBrowserDialog::ShowStatus()
@@ -396,7 +419,8 @@ void CFilmBrowserDialog::OnConvertSelected()
         return;
     }
     BatchOptions options;
-    options.intoFolder = m_outputFolder;
+    if (m_bIntoFolder == BST_CHECKED)
+        options.intoFolder = m_outputFolder;
     options.nameTemplate = std::get<OutputNameTemplate>(std::move(parsed));
     options.replaceExisting = m_bReplaceExisting != 0;
     options.dataForkOnly = m_bDataForkOnly != 0;

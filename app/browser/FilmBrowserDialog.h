@@ -41,6 +41,7 @@ public:
     int m_bIncludeSubfolders = 0;
     int m_bReplaceExisting = 0;
     int m_bDataForkOnly = 0;
+    int m_bIntoFolder = 0;  // the outputs go into the chosen folder, not beside each film
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -59,6 +60,7 @@ protected:
     afx_msg void OnIncludeSubfolders();
     afx_msg void OnChooseFolder();
     afx_msg void OnChooseOutputFolder();
+    afx_msg void OnIntoFolder();
     afx_msg void OnConvertSelected();
     afx_msg void OnCancelConversion();
     afx_msg void OnExportList();
@@ -83,6 +85,8 @@ private:
     void OpenSelectedFilm();
     void ShowStatus();
     void EndBatch();
+    bool ChooseOutputFolder();  // false when the picker was cancelled
+    void ShowOutputs(bool intoFolder);
     static int CompareListRows(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 
     CWnd* m_pOwner;
@@ -93,7 +97,7 @@ private:
     std::size_t m_wrappedFilms = 0;
     std::optional<BrowserColumn> m_sortColumn;
     bool m_sortAscending = true;
-    std::optional<std::string> m_outputFolder;  // none: beside each film
+    std::optional<std::string> m_outputFolder;  // the folder chosen last, if any
     BackgroundWork<FilmFileRecord> m_reading;
     BackgroundWork<Converted> m_batch;
     std::size_t m_batchDone = 0;

@@ -2,8 +2,10 @@
 // texts, sorted by a header click, filtered, a film opened in the main dialog, a batch with a refusal, an
 // error and a cancel, closing during a batch, and the list exported as CSV.
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTest>
 #include <QTreeView>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -67,12 +69,45 @@ QTreeView& ViewOf(CFilmBrowserDialog& browser)
     return *dynamic_cast<QTreeView*>(UiTest::WidgetOf(browser.m_list.m_hWnd));
 }
 
+// A click as the window system delivers it, to the top-level window: Qt's modality applies to it, where
+// an event sent to the widget itself passes any modal window by.
+void ClickAsDelivered(QWidget& target, QPoint at)
+{
+    QWidget& window = *target.window();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, target.mapTo(&window, at));
+}
+
+void ClickAsDelivered(HWND control)
+{
+    QWidget& widget = *UiTest::WidgetOf(control);
+    ClickAsDelivered(widget, widget.rect().center());
+}
+
+// Keys as the window system delivers them, to the focus widget of the control's window.
+void TypeAsDelivered(HWND control, const std::string& text)
+{
+    QWindow* window = UiTest::WidgetOf(control)->window()->windowHandle();
+    for (const char c : text)
+        QTest::keyClick(window, c);
+}
+
+// The middle of the column's header, in the header's viewport.
+QPoint HeaderMiddle(QHeaderView& header, BrowserColumn column)
+{
+    EXPECT_TRUE(UiTest::WaitUntil([&] { return header.isVisible() && header.height() > 0; }));
+    return {header.sectionViewportPosition(int(column)) + header.sectionSize(int(column)) / 2, header.height() / 2};
+}
+
 void ClickHeader(CFilmBrowserDialog& browser, BrowserColumn column)
 {
     QHeaderView& header = *ViewOf(browser).header();
-    ASSERT_TRUE(UiTest::WaitUntil([&] { return header.isVisible() && header.height() > 0; }));
-    const int x = header.sectionViewportPosition(int(column)) + header.sectionSize(int(column)) / 2;
-    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, QPoint(x, header.height() / 2));
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, HeaderMiddle(header, column));
+}
+
+void ClickHeaderAsDelivered(CFilmBrowserDialog& browser, BrowserColumn column)
+{
+    QHeaderView& header = *ViewOf(browser).header();
+    ClickAsDelivered(*header.viewport(), HeaderMiddle(header, column));
 }
 
 std::string SizedFile(std::size_t size)
@@ -146,8 +181,8 @@ TEST_F(FilmBrowserTest, ShowsTheFilmInsideBinHexAndAppleSingleAsTheBareFilmsRowS
         CFilmBrowserDialog& browser = OpenBrowser(window, Scratch() / "films");
         std::map<std::string, std::vector<std::string>> filmTexts;
         for (const auto& row : Rows(browser))
-            filmTexts[row[std::size_t(BrowserColumn::File)]].assign(
-                row.begin() + int(BrowserColumn::Name), row.begin() + int(BrowserColumn::PlayerNames) + 1);
+            filmTexts[row[std::size_t(BrowserColumn::File)]].assign(row.begin() + int(BrowserColumn::Name),
+                                                                    row.begin() + int(BrowserColumn::PlayerNames) + 1);
         ASSERT_EQ(filmTexts.size(), 3u);
         std::vector<std::string> expected = bare.labels;
         expected.erase(expected.begin() + 1);  // the main dialog's MacBinary name, no column here
@@ -212,6 +247,60 @@ TEST_F(FilmBrowserTest, EnterOpensTheFilmInTheMainDialogAndABinHexFilmIsRefusedW
         EXPECT_EQ(window.Labels(), mac.labels);
         EXPECT_TRUE(window.Enabled(IDC_CONVERT));
         EXPECT_EQ(UiTest::BeepsSounded().size(), 1u);
+    });
+}
+
+// As on Windows, a box disables its owner alone: while the main dialog shows one, the browser it owns is
+// sorted, filtered and closed as always and the main dialog takes no click; a box of the browser's own
+// keeps the browser from input.
+TEST_F(FilmBrowserTest, StaysInUseWhileTheMainDialogShowsABox)
+{
+    const TestFile mac = MacBinaryNetgameFilm();
+    WriteFile("films/Hill Fight.mac", mac.bytes);
+    WriteFile("films/notes.txt", "not a film");
+    const auto film = WriteFile("Other.mac", mac.bytes);
+    const std::vector<std::string> sorted{"Hill Fight.mac", "notes.txt"};
+    RunProgram([&](MainWindow& window) {
+        window.Open(film);
+        CFilmBrowserDialog& browser = OpenBrowser(window, Scratch() / "films");
+        ClickHeaderAsDelivered(browser, BrowserColumn::File);
+        ASSERT_EQ(Column(browser, BrowserColumn::File), sorted);
+        UiTest::AnswerMessageBoxes(false);
+
+        browser.SetDlgItemText(IDC_NAME_TEMPLATE, "{nonsense}");
+        browser.m_list.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+        std::vector<std::string> underOwnBox;
+        WhileRealBoxIsUp([&] { UiTest::ClickControl(browser.m_hWnd, IDC_CONVERT_SELECTED); },
+                         [&](QMessageBox& box) {
+                             ClickHeaderAsDelivered(browser, BrowserColumn::File);
+                             underOwnBox = Column(browser, BrowserColumn::File);
+                             box.accept();
+                         });
+        EXPECT_EQ(underOwnBox, sorted) << "the browser took a click under its own box";
+
+        const std::size_t dialogsAsked = UiTest::FileDialogsShown().size();
+        std::vector<std::string> reversed, filtered;
+        WhileRealBoxIsUp([&] { window.Click(IDC_CONVERT); },
+                         [&](QMessageBox& box) {
+                             ClickHeaderAsDelivered(browser, BrowserColumn::File);
+                             reversed = Column(browser, BrowserColumn::File);
+                             ClickAsDelivered(browser.GetDlgItem(IDC_FILTER)->m_hWnd);
+                             TypeAsDelivered(browser.GetDlgItem(IDC_FILTER)->m_hWnd, "notes");
+                             filtered = Column(browser, BrowserColumn::File);
+
+                             UiTest::CancelNextFileDialog();  // should the click reach Open after all
+                             ClickAsDelivered(window.Dialog().GetDlgItem(IDC_OPEN)->m_hWnd);
+                             EXPECT_EQ(UiTest::FileDialogsShown().size(), dialogsAsked)
+                                 << "the main dialog took a click";
+                             UiTest::PressCloseBox(browser.m_hWnd);
+                             box.accept();
+                         });
+        EXPECT_EQ(reversed, (std::vector<std::string>{"notes.txt", "Hill Fight.mac"}));
+        EXPECT_EQ(filtered, std::vector<std::string>{"notes.txt"});
+        EXPECT_FALSE(window.Dialog().m_browser && window.Dialog().m_browser->m_hWnd);
+        EXPECT_TRUE(std::filesystem::exists(Scratch() / "Other-f")) << "the main dialog's conversion went on";
+        window.CancelOpen();  // takes the answer above if the click did not
+        EXPECT_EQ(UiTest::FileDialogsShown().size(), dialogsAsked + 1) << "the main dialog answers again";
     });
 }
 
@@ -382,6 +471,49 @@ TEST_F(FilmBrowserTest, ChosenFoldersAreListedRememberedAndReceiveTheOutputsName
         ASSERT_TRUE(UiTest::WaitUntil([&] { return !browser.Converting(); }));
         EXPECT_EQ(ReadFile(Scratch() / "out/Crow's Bridge 2"), mac.bytes.substr(128));
         EXPECT_FALSE(std::filesystem::exists(Scratch() / "films/Hill Fight-f"));
+    });
+}
+
+// "Into Folder" asks for a folder the first time (and stays off when none is chosen); off, the outputs go
+// beside each film again, and on again, into the folder chosen before, without asking.
+TEST_F(FilmBrowserTest, IntoFolderSwitchesBetweenTheChosenFolderAndBesideEachFilm)
+{
+    const TestFile mac = MacBinaryNetgameFilm();
+    WriteFile("films/Hill Fight.mac", mac.bytes);
+    std::filesystem::create_directories(Scratch() / "out");
+    RunProgram([&](MainWindow& window) {
+        CFilmBrowserDialog& browser = OpenBrowser(window, Scratch() / "films");
+        const auto intoFolder = [&] { return browser.GetDlgItem(IDC_INTO_FOLDER)->SendMessage(BM_GETCHECK); };
+        const auto convert = [&] {
+            browser.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            UiTest::ClickControl(browser.m_hWnd, IDC_CONVERT_SELECTED);
+            ASSERT_TRUE(UiTest::WaitUntil([&] { return !browser.Converting(); }));
+        };
+        EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), "Beside Each Film");
+        UiTest::CancelNextFileDialog();
+        UiTest::ClickControl(browser.m_hWnd, IDC_INTO_FOLDER);
+        EXPECT_EQ(intoFolder(), BST_UNCHECKED);
+        EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), "Beside Each Film");
+
+        UiTest::AnswerNextFileDialog((Scratch() / "out").string());
+        UiTest::ClickControl(browser.m_hWnd, IDC_INTO_FOLDER);
+        EXPECT_EQ(intoFolder(), BST_CHECKED);
+        EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), (Scratch() / "out").string());
+        convert();
+        EXPECT_EQ(ReadFile(Scratch() / "out/Hill Fight-f"), mac.bytes.substr(128));
+
+        UiTest::ClickControl(browser.m_hWnd, IDC_INTO_FOLDER);
+        EXPECT_EQ(intoFolder(), BST_UNCHECKED);
+        EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), "Beside Each Film");
+        convert();
+        EXPECT_EQ(ReadFile(Scratch() / "films/Hill Fight-f"), mac.bytes.substr(128));
+
+        const std::size_t asked = UiTest::FileDialogsShown().size();
+        UiTest::ClickControl(browser.m_hWnd, IDC_INTO_FOLDER);
+        EXPECT_EQ(UiTest::FileDialogsShown().size(), asked) << "the folder chosen before is taken";
+        EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), (Scratch() / "out").string());
+        convert();
+        EXPECT_EQ(ReadFile(Scratch() / "out/Hill Fight-f-2"), mac.bytes.substr(128)) << "numbered, not replaced";
     });
 }
 

@@ -214,11 +214,16 @@ void WhileRealBoxIsUp(const std::function<void()>& bringUp, const std::function<
 {
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        // Found among the windows, not as Qt's active modal widget: a box over a window that owns
+        // another goes without Qt's modality.
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            watcher.stop();
+            whileUp(*box);
             return;
-        watcher.stop();
-        whileUp(*box);
+        }
     });
     watcher.start(20);
     bringUp();

@@ -56,7 +56,8 @@ void EndModalLoops()
         (*dialog)->EndDialog(IDCANCEL);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QDialog*>(widget);
-        if (box && box->isVisible() && box->isModal() && !dynamic_cast<DialogWindow*>(box))
+        // Qt's modal or not: a box over a window that owns another goes without Qt's modality.
+        if (box && box->isVisible() && !dynamic_cast<DialogWindow*>(box))
             box->reject();
     }
 }

@@ -31,7 +31,7 @@ INT_PTR CDialog::DoModal()
         if (!modal.ended && IsWindow(hWnd)) {
             PlaceDialog(hWnd, *dialog);
             QWidget* widget = Windows::WidgetOf(hWnd);
-            widget->setWindowModality(Qt::ApplicationModal);
+            scope.MakeModal(*widget);
             widget->show();
             PlaceDialog(hWnd, *dialog);  // again, now that the frame is known
             widget->activateWindow();

@@ -79,11 +79,11 @@ int UserPrompts::ShowMessageBox(HWND owner, const std::string& title, const std:
 {
     QMessageBox box(IconFor(type), ToQt(title), ToQt(text), ButtonsFor(type), Windows::WidgetOf(owner));
     box.setTextFormat(Qt::PlainText);  // film texts and file names are never markup
-    box.setWindowModality(Qt::ApplicationModal);
+    ModalScope scope(owner, nullptr);
+    scope.MakeModal(box);
     // Set after the modality, which QMessageBox applies by setting its parent again, with plain dialog flags.
     box.setWindowFlags(CloseButtonOnly());
-    ModalScope scope(owner, nullptr);
-    return ResultFor(box.exec());
+    return ResultFor(scope.Exec(box));
 }
 
 void UserPrompts::Beep(UINT)
@@ -99,9 +99,9 @@ std::optional<std::string> UserPrompts::ChooseFile(const FileDialogRequest& requ
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
         dialog.setDirectory(request.fileName.empty() ? QDir::currentPath() : ToQt(request.fileName));
-        dialog.setWindowModality(Qt::ApplicationModal);
         ModalScope scope(request.owner, nullptr);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        scope.MakeModal(dialog);
+        if (scope.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
     }
@@ -122,10 +122,10 @@ std::optional<std::string> UserPrompts::ChooseFile(const FileDialogRequest& requ
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(ToQt(request.defaultExtension));
     ShowFileDetailsWhole(dialog);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setWindowFlags(CloseButtonOnly());
     ModalScope scope(request.owner, nullptr);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    scope.MakeModal(dialog);
+    dialog.setWindowFlags(CloseButtonOnly());
+    if (scope.Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
