@@ -22,22 +22,12 @@ evening_film
 cp "$films/Evening.mac" "$films/Morning.mac"
 windows_films=$("$wine" winepath -w "$films" 2>/dev/null | tr -d '\r')
 
-shot() { sleep "${2:-1.5}"; import -window root "$shots/$1.png"; echo "   screenshot $shots/$1.png"; }
-failed=0
-check() {  # check DESCRIPTION COMMAND...: runs the command, says whether it held
-  if "${@:2}"; then echo "ok: $1"; else echo "FAILED: $1"; failed=1; fi
-}
-keys() { xdotool key --delay 150 "$@"; }
-start() {
-  "$wine" explorer /desktop=Reelwright,900x700 "$program" "$@" >/dev/null 2>&1 &
-  for _ in $(seq 100); do xdotool search --name '^Reelwright$' >/dev/null 2>&1 && break; sleep 0.2; done
-  sleep 3
-}
+start() { start_program "$program" "$@"; }
 browser_shown() {  # browser_shown CAPTION: a window of that caption appears
   for _ in $(seq 50); do xdotool search --name "^$1\$" >/dev/null 2>&1 && return 0; sleep 0.2; done
   return 1
 }
-stop() { "$wine" wineserver -k 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || true; sleep 1; }
+stop() { /usr/lib/wine/wineserver -k 2>/dev/null || true; sleep 1; }
 
 echo "== two films on the command line"
 start "$windows_films\\Evening.mac" "$windows_films\\Morning.mac"

@@ -27,7 +27,6 @@ source scripts/film-bytes.sh
 evening_film
 windows_films=$("$wine" winepath -w "$films" 2>/dev/null | tr -d '\r')
 
-shot() { sleep "${2:-1.5}"; import -window root "$shots/$1.png"; echo "   screenshot $shots/$1.png"; }
 setting() {  # the value of the setting in the registry, or nothing
   "$wine" reg query 'HKCU\Software\Quorbel Software\Reelwright\Settings' /v 'Extended Character Warning' 2>/dev/null |
     tr -d '\r' | awk '/REG_DWORD/ { print $NF }'

@@ -1,6 +1,7 @@
 # A Wine prefix of its own in a temporary folder and a virtual display for it, sourced by the Windows trial
-# scripts (scripts/try-windows-gui.sh, scripts/try-windows-install.sh). Sets wine, scratch, WINEPREFIX and
-# DISPLAY; everything goes when the script ends.
+# scripts (scripts/try-windows-gui.sh, scripts/try-windows-browser.sh, scripts/try-windows-install.sh). Sets
+# wine, scratch, WINEPREFIX and DISPLAY; everything goes when the script ends. The trials' helpers (check,
+# keys, shot into $shots, start_program) are here too.
 wine=/usr/lib/wine/wine64
 scratch=$(mktemp -d)
 export WINEPREFIX="$scratch/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -29,6 +30,8 @@ check() {  # check DESCRIPTION COMMAND...: runs the command, says whether it hel
   if "${@:2}"; then echo "ok: $1"; else echo "FAILED: $1"; failed=1; fi
 }
 keys() { xdotool key --delay 150 "$@"; }
+# shot NAME [DELAY]: the whole virtual display into $shots/NAME.png.
+shot() { sleep "${2:-1.5}"; import -window root "$shots/$1.png"; echo "   screenshot $shots/$1.png"; }
 # start_program PROGRAM [ARGUMENT]: on Wine's own desktop, which draws the window frames and the system menu.
 start_program() {
   "$wine" explorer /desktop=Reelwright,900x700 "$@" >/dev/null 2>&1 &
