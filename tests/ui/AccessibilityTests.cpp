@@ -156,6 +156,41 @@ TEST(Accessibility, ALabelIsReadWholeThoughItIsCutOnScreen)
     });
 }
 
+class ListTemplate : public CDialog {
+public:
+    ListTemplate() : CDialog(IDD_BROWSER) {}
+    CListCtrl m_list;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_FILM_LIST, m_list); }
+};
+
+// A list has no text of its own: it takes the label just before it in the template, and is read as a table
+// of cells under their headings.
+TEST(Accessibility, AListIsNamedByTheLabelBeforeItAndReadAsATable)
+{
+    ListTemplate dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        dialog.m_list.InsertColumn(0, "File");
+        dialog.m_list.InsertColumn(1, "Size");
+        dialog.m_list.InsertItem(0, "night.film");
+        dialog.m_list.SetItemText(0, 1, "2048");
+        QAccessibleInterface* list = AccessibleOf(dialog.m_list);
+        EXPECT_EQ(AccessibleName(list), "Films");
+        QAccessibleTableInterface* table = list->tableInterface();
+        ASSERT_NE(table, nullptr);
+        EXPECT_TRUE(UiTest::WaitUntil([&] { return table->rowCount() == 1; })) << "the view lays its rows out later";
+        EXPECT_EQ(table->columnCount(), 2);
+        QAccessibleInterface* cell = table->cellAt(0, 1);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(AccessibleName(cell), "2048");
+        const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+        ASSERT_EQ(headers.size(), 1);
+        EXPECT_EQ(AccessibleName(headers[0]), "Size");
+        End(hWnd, IDOK);
+    });
+}
+
 class LinkDialog : public CDialog {
 public:
     LinkDialog() : CDialog(IDD_ABOUT) {}

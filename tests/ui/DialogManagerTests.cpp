@@ -254,6 +254,34 @@ TEST(DialogManager, FocusStartsOnTheFirstTabStop)
     });
 }
 
+struct MnemonicCase {
+    const char* keys;
+    int focused;
+};
+
+// A label's mnemonic focuses the control after it in the template (a list, an edit box); a mnemonic in a
+// text the program shows later is no key.
+TEST(DialogManager, ALabelsMnemonicFocusesTheControlAfterIt)
+{
+    const MnemonicCase cases[] = {
+        {"Alt+F", IDC_FILM_LIST},
+        {"Alt+I", IDC_FILTER},
+        {"Alt+T", IDC_NAME_TEMPLATE},
+        {"Alt+Z", IDC_EXPORT_LIST},
+    };
+    CDialog dialog(IDD_BROWSER);
+    RunModal(dialog, [&](HWND hWnd) {
+        dialog.GetDlgItem(IDC_OUTPUTS_LABEL)->SetWindowText("&Zones:");
+        for (const MnemonicCase& c : cases) {
+            dialog.GetDlgItem(IDC_EXPORT_LIST)->SetFocus();
+            UiTest::PressKeys(hWnd, c.keys);
+            ASSERT_NE(CWnd::GetFocus(), nullptr) << c.keys;
+            EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), c.focused) << c.keys;
+        }
+        End(hWnd, IDOK);
+    });
+}
+
 }  // namespace
 
 namespace {

@@ -34,13 +34,13 @@ void InstallAccessibleControls()
 
 void DescribeDialogControls(const HWND__& dialog)
 {
-    NameEditBoxesByCaptions(dialog);
+    NameControlsByCaptions(dialog);
 }
 
 void AnnounceTextChange(const HWND__& window, const QString& before)
 {
     if (const HWND__* dialog = Windows::Find(window.parent))
-        NameEditBoxesByCaptions(*dialog);
+        NameControlsByCaptions(*dialog);
     const QString after = ShownText(window);
     if (!QAccessible::isActive() || !window.widget || after == before)
         return;

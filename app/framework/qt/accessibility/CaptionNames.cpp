@@ -38,6 +38,25 @@ std::vector<CaptionLine> LinesOf(const HWND__& caption)
     return lines;
 }
 
+// The label the template puts just before the control, read plain; empty when the control before it is
+// no caption text.
+QString LabelBefore(const HWND__& control)
+{
+    const HWND__* dialog = Windows::Find(control.parent);
+    if (!dialog)
+        return {};
+    const HWND__* before = nullptr;
+    for (HWND sibling : dialog->children) {
+        const HWND__* candidate = Windows::Find(sibling);
+        if (candidate == &control)
+            break;
+        before = candidate;
+    }
+    if (!before || !IsCaptionText(*before))
+        return {};
+    return QString::fromStdU16String(PlainCaption(ShownText(*before).toStdU16String()));
+}
+
 }  // namespace
 
 QString CaptionBeside(const HWND__& control)
@@ -61,13 +80,16 @@ QString CaptionBeside(const HWND__& control)
     return QString::fromStdU16String(CaptionLineBeside(area, LinesOf(*captions[nearest])));
 }
 
-void NameEditBoxesByCaptions(const HWND__& dialog)
+void NameControlsByCaptions(const HWND__& dialog)
 {
     for (HWND child : dialog.children) {
         const HWND__* control = Windows::Find(child);
-        if (!control || control->kind != WindowKind::Edit || !control->widget)
+        if (!control || !control->widget ||
+            (control->kind != WindowKind::Edit && control->kind != WindowKind::ListView))
             continue;
-        const QString name = CaptionBeside(*control);
+        QString name = CaptionBeside(*control);
+        if (name.isEmpty() && control->kind == WindowKind::ListView)
+            name = LabelBefore(*control);
         if (control->widget->accessibleName() != name)
             control->widget->setAccessibleName(name);
     }

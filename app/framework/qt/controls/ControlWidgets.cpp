@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -140,6 +141,22 @@ StaticControl::StaticControl(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
+// A label's mnemonic moves the focus to the next control that Tab reaches, as the system's dialog manager
+// does.
+bool StaticControl::event(QEvent* event)
+{
+    if (event->type() != QEvent::Shortcut)
+        return QWidget::event(event);
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (next->window() == window() && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::ShortcutFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
 void StaticControl::paintEvent(QPaintEvent*)
 {
     HWND hWnd = Windows::FromWidget(this);
@@ -248,6 +265,9 @@ HWND CreateControl(const Resources::ControlTemplate& control, HWND dialog, const
         QObject::connect(edit, &QLineEdit::textChanged, [hWnd] { NotifyParent(hWnd, EN_CHANGE); });
     if (kind == WindowKind::ListView)
         ConnectListViewNotifications(hWnd);
+    // The key is the template's: a text the program shows in a static later is data, not a key.
+    if (kind == WindowKind::Static && !(control.style & SS_NOPREFIX) && !IsFrameStatic(window))
+        widget->grabShortcut(QKeySequence::mnemonic(ToQt(control.text)));
     Windows::ApplyStyle(hWnd);
     return hWnd;
 }
