@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTest>
-#include <QTreeView>
+#include <QTableView>
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
@@ -64,9 +64,9 @@ std::string Text(CFilmBrowserDialog& browser, int id)
     return text.str();
 }
 
-QTreeView& ViewOf(CFilmBrowserDialog& browser)
+QTableView& ViewOf(CFilmBrowserDialog& browser)
 {
-    return *dynamic_cast<QTreeView*>(UiTest::WidgetOf(browser.m_list.m_hWnd));
+    return *dynamic_cast<QTableView*>(UiTest::WidgetOf(browser.m_list.m_hWnd));
 }
 
 // A click as the window system delivers it, to the top-level window: Qt's modality applies to it, where
@@ -100,13 +100,13 @@ QPoint HeaderMiddle(QHeaderView& header, BrowserColumn column)
 
 void ClickHeader(CFilmBrowserDialog& browser, BrowserColumn column)
 {
-    QHeaderView& header = *ViewOf(browser).header();
+    QHeaderView& header = *ViewOf(browser).horizontalHeader();
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, HeaderMiddle(header, column));
 }
 
 void ClickHeaderAsDelivered(CFilmBrowserDialog& browser, BrowserColumn column)
 {
-    QHeaderView& header = *ViewOf(browser).header();
+    QHeaderView& header = *ViewOf(browser).horizontalHeader();
     ClickAsDelivered(*header.viewport(), HeaderMiddle(header, column));
 }
 

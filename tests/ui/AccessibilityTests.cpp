@@ -179,7 +179,8 @@ TEST(Accessibility, AListIsNamedByTheLabelBeforeItAndReadAsATable)
         EXPECT_EQ(AccessibleName(list), "Films");
         QAccessibleTableInterface* table = list->tableInterface();
         ASSERT_NE(table, nullptr);
-        EXPECT_TRUE(UiTest::WaitUntil([&] { return table->rowCount() == 1; })) << "the view lays its rows out later";
+        EXPECT_EQ(list->role(), QAccessible::Table);
+        EXPECT_EQ(table->rowCount(), 1);
         EXPECT_EQ(table->columnCount(), 2);
         QAccessibleInterface* cell = table->cellAt(0, 1);
         ASSERT_NE(cell, nullptr);

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QColor>
-#include <QTreeView>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -64,7 +64,7 @@ BEGIN_MESSAGE_MAP(ListDialog, CDialog)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_FILM_LIST, OnItemChanged)
 END_MESSAGE_MAP()
 
-QTreeView* ViewOf(CWnd& list) { return qobject_cast<QTreeView*>(UiTest::WidgetOf(list.m_hWnd)); }
+QTableView* ViewOf(CWnd& list) { return qobject_cast<QTableView*>(UiTest::WidgetOf(list.m_hWnd)); }
 
 // Three rows: File, Players (right-aligned) and their item data.
 void Fill(CListCtrl& list)
@@ -93,7 +93,7 @@ TEST(ListCtrl, HoldsColumnsRowsAndItemDataAndShowsThemAsATable)
     ListDialog dialog;
     RunModal(dialog, [&](HWND hWnd) {
         Fill(dialog.m_list);
-        QTreeView* view = ViewOf(dialog.m_list);
+        QTableView* view = ViewOf(dialog.m_list);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(dialog.m_list.GetItemCount(), 3);
         EXPECT_STREQ(dialog.m_list.GetItemText(1, 0), "Caf\xC3\xA9.mac") << "read back as UTF-8";
@@ -102,7 +102,7 @@ TEST(ListCtrl, HoldsColumnsRowsAndItemDataAndShowsThemAsATable)
         EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), "Players");
         EXPECT_EQ(view->model()->index(1, 0).data().toString(), QString::fromUtf8("Café.mac"));
         EXPECT_EQ(view->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
-        EXPECT_EQ(view->header()->sectionSize(1), 60);
+        EXPECT_EQ(view->horizontalHeader()->sectionSize(1), 60);
 
         EXPECT_TRUE(dialog.m_list.DeleteItem(0));
         EXPECT_EQ(dialog.m_list.GetItemCount(), 2);
@@ -181,8 +181,8 @@ TEST(ListCtrl, TellsTheParentOfHeaderClicksDoubleClicksAndSelectsAllWithCtrlA)
     ListDialog dialog;
     RunModal(dialog, [&](HWND hWnd) {
         Fill(dialog.m_list);
-        QTreeView* view = ViewOf(dialog.m_list);
-        QHeaderView* header = view->header();
+        QTableView* view = ViewOf(dialog.m_list);
+        QHeaderView* header = view->horizontalHeader();
         ASSERT_TRUE(UiTest::WaitUntil([&] { return header->isVisible() && header->height() > 0; }))
             << header->isVisible() << " " << header->height();
         const int middleOfPlayers = header->sectionViewportPosition(1) + header->sectionSize(1) / 2;
@@ -198,6 +198,37 @@ TEST(ListCtrl, TellsTheParentOfHeaderClicksDoubleClicksAndSelectsAllWithCtrlA)
         view->setFocus();
         UiTest::PressKeys(hWnd, "Ctrl+A");
         EXPECT_EQ(dialog.m_list.GetSelectedCount(), 3u);
+        End(hWnd, IDOK);
+    });
+}
+
+struct MoveCase {
+    const char* keys;
+    int row;  // the focused row after the keys, from the second row
+};
+
+// Keys move through rows as in the system's list: Home and End to the first and last row, Left and Right
+// scroll without leaving the row, typing finds a row by its first column, and Tab leaves the list.
+TEST(ListCtrl, KeysMoveThroughRowsAsInTheSystemsList)
+{
+    const MoveCase moves[] = {
+        {"Down", 2}, {"Up", 0}, {"End", 2}, {"Home", 0}, {"Right", 1}, {"Left", 1}, {"A", 2}, {"Shift+End", 2},
+    };
+    ListDialog dialog;
+    RunModal(dialog, [&](HWND hWnd) {
+        Fill(dialog.m_list);
+        QTableView* view = ViewOf(dialog.m_list);
+        for (const MoveCase& move : moves) {
+            view->setFocus();
+            // The second row's Players cell, as a click on it leaves it.
+            view->setCurrentIndex(view->model()->index(1, 1));
+            UiTest::PressKeys(hWnd, move.keys);
+            EXPECT_EQ(dialog.m_list.GetNextItem(-1, LVNI_FOCUSED), move.row) << move.keys;
+        }
+        view->setFocus();
+        UiTest::PressKeys(hWnd, "Tab");
+        ASSERT_NE(CWnd::GetFocus(), nullptr);
+        EXPECT_NE(CWnd::GetFocus()->GetDlgCtrlID(), IDC_FILM_LIST) << "Tab stays in the list";
         End(hWnd, IDOK);
     });
 }

@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QTreeView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -195,35 +197,84 @@ private:
 QVariant RowForeground(HWND hWnd, int row, LPARAM param);
 QVariant RowTip(HWND hWnd, int row, LPARAM param);
 
-class ListViewControl final : public QTreeView {
+// A table view, so that assistive tools read a table (rows, columns, headers), shown and moved through as the
+// system's list: no grid, rows of one height, Tab leaving the list, Home and End going to the first and last
+// row, Left and Right scrolling.
+class ListViewControl final : public QTableView {
 public:
-    explicit ListViewControl(QWidget* parent) : QTreeView(parent)
+    explicit ListViewControl(QWidget* parent) : QTableView(parent)
     {
         setModel(&m_model);
-        setRootIsDecorated(false);
-        setItemsExpandable(false);
-        setUniformRowHeights(true);
-        setAllColumnsShowFocus(true);
+        setShowGrid(false);
+        setWordWrap(false);
+        setTabKeyNavigation(false);
+        setCornerButtonEnabled(false);
         setSelectionMode(QAbstractItemView::ExtendedSelection);
         setSelectionBehavior(QAbstractItemView::SelectRows);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
-        header()->setSectionsClickable(true);
-        header()->setSectionsMovable(false);
-        header()->setStretchLastSection(false);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        verticalHeader()->hide();
+        // One height for every row: the view need not measure 10,000 of them.
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        QHeaderView* columns = horizontalHeader();
+        columns->setSectionsClickable(true);
+        columns->setSectionsMovable(false);
+        columns->setStretchLastSection(false);
+        columns->setHighlightSections(false);
+        columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_model.foreground = [this](int row, LPARAM param) {
             return RowForeground(Windows::FromWidget(this), row, param);
         };
         m_model.tip = [this](int row, LPARAM param) {
             return (extendedStyle & LVS_EX_INFOTIP) ? RowTip(Windows::FromWidget(this), row, param) : QVariant();
         };
+        FitRowHeight();
     }
     ListViewModel& Model() { return m_model; }
     DWORD extendedStyle = 0;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override
+    {
+        QTableView::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            FitRowHeight();
+    }
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        switch (action) {
+        case MoveHome:
+        case MoveEnd: return QTableView::moveCursor(action, modifiers | Qt::ControlModifier);
+        case MoveLeft:
+        case MoveRight:
+            horizontalScrollBar()->triggerAction(action == MoveLeft ? QAbstractSlider::SliderSingleStepSub
+                                                                    : QAbstractSlider::SliderSingleStepAdd);
+            return currentIndex();
+        default: return QTableView::moveCursor(action, modifiers);
+        }
+    }
+    // Typing finds a row by its first column, whichever cell was clicked last.
+    void keyboardSearch(const QString& search) override
+    {
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && current.column() != 0)
+            selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
+        QTableView::keyboardSearch(search);
+    }
 
 private:
+    void FitRowHeight()
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("Xg");
+        const int height = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+        verticalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setDefaultSectionSize(height);
+    }
+
     ListViewModel m_model;
 };
 
@@ -286,7 +337,7 @@ void ListViewControl::keyPressEvent(QKeyEvent* event)
         keyDown.wVKey = key;
         Notify(Windows::FromWidget(this), keyDown.hdr);
     }
-    QTreeView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 // The row's tip, asked of the parent as the system's list view asks for it with LVS_EX_INFOTIP.
@@ -406,7 +457,7 @@ void ConnectListViewNotifications(HWND hWnd)
     ListViewControl* view = window ? ViewOf(*window) : nullptr;
     if (!view)
         return;
-    QObject::connect(view->header(), &QHeaderView::sectionClicked, view, [hWnd](int column) {
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view, [hWnd](int column) {
         NMLISTVIEW click{};
         click.hdr.code = LVN_COLUMNCLICK;
         click.iItem = -1;
@@ -467,11 +518,11 @@ LRESULT ListViewMessage(HWND__& window, UINT message, WPARAM wParam, LPARAM lPar
             int(wParam), {(column.mask & LVCF_TEXT) && column.pszText ? ToQt(column.pszText) : QString(),
                           (column.mask & LVCF_FMT) ? column.fmt : LVCFMT_LEFT});
         if ((column.mask & LVCF_WIDTH) && column.cx >= 0)
-            view->header()->resizeSection(index, column.cx);
+            view->horizontalHeader()->resizeSection(index, column.cx);
         return index;
     }
-    case LVM_SETCOLUMNWIDTH: view->header()->resizeSection(int(wParam), int(lParam)); return TRUE;
-    case LVM_GETCOLUMNWIDTH: return view->header()->sectionSize(int(wParam));
+    case LVM_SETCOLUMNWIDTH: view->horizontalHeader()->resizeSection(int(wParam), int(lParam)); return TRUE;
+    case LVM_GETCOLUMNWIDTH: return view->horizontalHeader()->sectionSize(int(wParam));
     case LVM_INSERTITEMA: {
         const auto& item = *reinterpret_cast<const LVITEMA*>(lParam);
         const int index = model.InsertRow(item.iItem, {});

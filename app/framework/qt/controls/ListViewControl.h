@@ -1,6 +1,6 @@
 #pragma once
 
-// The list view in report view ("SysListView32") on Qt: a tree view without branches over a table model that
+// The list view in report view ("SysListView32") on Qt: a table view over a table model that
 // keeps what the system's control keeps (columns, rows of texts, each row's item data), answering its
 // messages and telling the parent what the user does as the system's control does (WM_NOTIFY).
 #include <string>
