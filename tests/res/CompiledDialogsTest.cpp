@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -150,6 +152,39 @@ TEST(CompiledDialogs, MainDialogControlsInTemplateOrder)
             {"BUTTON", "C&haracter Warning", IDC_CHAR_WARNING, 44, 49, 75, 10, kChild | WS_TABSTOP | BS_AUTOCHECKBOX,
              0},
         });
+}
+
+// The letter after a single "&" in a control's text, lower case; 0 when it has none.
+char MnemonicOf(const std::string& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&' && text[i + 1] == '&')
+            ++i;
+        else if (text[i] == '&')
+            return char(std::tolower(static_cast<unsigned char>(text[i + 1])));
+    }
+    return 0;
+}
+
+// Every control of the browser that Tab reaches has a key of its own: a button or check box in its text, an
+// edit box or the list in the label just before it.
+TEST(CompiledDialogs, EveryTabStopOfTheBrowserHasAMnemonicOfItsOwn)
+{
+    const Resources::DialogTemplate* dialog = Resources::FindDialog(IDD_BROWSER);
+    ASSERT_NE(dialog, nullptr);
+    std::map<char, int> owners;
+    for (std::size_t i = 0; i < dialog->controls.size(); ++i) {
+        const Resources::ControlTemplate& control = dialog->controls[i];
+        if (!(control.style & WS_TABSTOP))
+            continue;
+        const bool labelled = control.className == "EDIT" || control.className == "SysListView32";
+        const char key = labelled ? (i > 0 ? MnemonicOf(dialog->controls[i - 1].text) : 0) : MnemonicOf(control.text);
+        EXPECT_NE(key, 0) << "no mnemonic for control " << control.id;
+        if (key != 0) {
+            const auto [owner, first] = owners.emplace(key, control.id);
+            EXPECT_TRUE(first) << "'" << key << "' is the key of controls " << owner->second << " and " << control.id;
+        }
+    }
 }
 
 TEST(CompiledDialogs, UnknownNumbersFindNothing)
