@@ -9,6 +9,7 @@
 
 #include "app/framework/include/Framework.h"
 #include "res/resource.h"
+#include "tests/ui/win32/SteppedDialog.h"
 
 #include <commctrl.h>
 
@@ -307,59 +308,23 @@ TEST(Win32Dialogs, ALabelThatCutsItsTextShowsItWholeInATipAndOneThatDoesNotShows
 namespace {
 
 // The browser's template made modeless over the main dialog, as the program makes it, so that the keys
-// typed into it come through the main dialog's modal loop. The steps run one per tick of a timer, whose
-// message comes only once the input sent before it has been handled.
-class ModelessOverModal : public CDialog {
+// typed into it come through the main dialog's modal loop.
+class ModelessOverModal : public SteppedDialog {
 public:
-    ModelessOverModal() : CDialog(IDD_MAIN) {}
+    ModelessOverModal() : SteppedDialog(IDD_MAIN) {}
 
     CDialog m_browser{IDD_BROWSER};
-    std::vector<std::function<void(ModelessOverModal&)>> m_steps;
 
 protected:
     BOOL OnInitDialog() override
     {
-        CDialog::OnInitDialog();
+        SteppedDialog::OnInitDialog();
         m_browser.Create(IDD_BROWSER, this);
         m_browser.ShowWindow(SW_SHOW);
         m_browser.SetForegroundWindow();
-        SetTimer(m_hWnd, 1, 200, nullptr);
         return TRUE;
     }
-    afx_msg LRESULT OnTick(WPARAM, LPARAM)
-    {
-        if (m_next < m_steps.size()) {
-            m_steps[m_next++](*this);
-            return 0;
-        }
-        KillTimer(m_hWnd, 1);
-        m_browser.DestroyWindow();
-        EndDialog(IDOK);
-        return 0;
-    }
-
-    DECLARE_MESSAGE_MAP()
-
-private:
-    std::size_t m_next = 0;
 };
-
-BEGIN_MESSAGE_MAP(ModelessOverModal, CDialog)
-ON_MESSAGE(WM_TIMER, OnTick)
-END_MESSAGE_MAP()
-
-// Alt and the key pressed and let go, as the keyboard sends them.
-void PressWithAlt(WORD key)
-{
-    INPUT keys[4]{};
-    const WORD order[4] = {VK_MENU, key, key, VK_MENU};
-    for (int i = 0; i < 4; ++i) {
-        keys[i].type = INPUT_KEYBOARD;
-        keys[i].ki.wVk = order[i];
-        keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
-    }
-    SendInput(4, keys, sizeof(INPUT));
-}
 
 struct MnemonicCase {
     WORD key;
@@ -379,12 +344,13 @@ TEST(Win32Dialogs, ALabelsMnemonicInTheModelessBrowserFocusesTheControlAfterIt)
     int focused[std::size(cases)]{};
     ModelessOverModal dialog;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        dialog.m_steps.push_back([&cases, i](ModelessOverModal& d) {
-            d.m_browser.GetDlgItem(IDC_INCLUDE_SUBFOLDERS)->SetFocus();  // away from every target
-            PressWithAlt(cases[i].key);
+        dialog.m_steps.push_back([&dialog, &cases, i] {
+            dialog.m_browser.GetDlgItem(IDC_INCLUDE_SUBFOLDERS)->SetFocus();  // away from every target
+            PressKey(cases[i].key, {VK_MENU});
         });
-        dialog.m_steps.push_back([&focused, i](ModelessOverModal&) { focused[i] = GetDlgCtrlID(GetFocus()); });
+        dialog.m_steps.push_back([&focused, i] { focused[i] = GetDlgCtrlID(GetFocus()); });
     }
+    dialog.m_steps.push_back([&dialog] { dialog.m_browser.DestroyWindow(); });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(focused[i], cases[i].focused) << "Alt+" << char(cases[i].key);
