@@ -9,6 +9,7 @@
 
 #include "app/framework/include/Framework.h"
 #include "res/resource.h"
+#include "tests/ui/win32/SteppedDialog.h"
 
 #include <commctrl.h>
 
@@ -302,4 +303,55 @@ TEST(Win32Dialogs, ALabelThatCutsItsTextShowsItWholeInATipAndOneThatDoesNotShows
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(cutTip, L"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
     EXPECT_EQ(wholeTip, L"");
+}
+
+namespace {
+
+// The browser's template made modeless over the main dialog, as the program makes it, so that the keys
+// typed into it come through the main dialog's modal loop.
+class ModelessOverModal : public SteppedDialog {
+public:
+    ModelessOverModal() : SteppedDialog(IDD_MAIN) {}
+
+    CDialog m_browser{IDD_BROWSER};
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        SteppedDialog::OnInitDialog();
+        m_browser.Create(IDD_BROWSER, this);
+        m_browser.ShowWindow(SW_SHOW);
+        m_browser.SetForegroundWindow();
+        return TRUE;
+    }
+};
+
+struct MnemonicCase {
+    WORD key;
+    int focused;  // the control the key moves the focus to
+};
+
+}  // namespace
+
+// A label's mnemonic moves the focus to the control after it, in the modeless browser as in a modal box.
+TEST(Win32Dialogs, ALabelsMnemonicInTheModelessBrowserFocusesTheControlAfterIt)
+{
+    const MnemonicCase cases[] = {
+        {'F', IDC_FILM_LIST},
+        {'I', IDC_FILTER},
+        {'T', IDC_NAME_TEMPLATE},
+    };
+    int focused[std::size(cases)]{};
+    ModelessOverModal dialog;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        dialog.m_steps.push_back([&dialog, &cases, i] {
+            dialog.m_browser.GetDlgItem(IDC_INCLUDE_SUBFOLDERS)->SetFocus();  // away from every target
+            PressKey(cases[i].key, {VK_MENU});
+        });
+        dialog.m_steps.push_back([&focused, i] { focused[i] = GetDlgCtrlID(GetFocus()); });
+    }
+    dialog.m_steps.push_back([&dialog] { dialog.m_browser.DestroyWindow(); });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(focused[i], cases[i].focused) << "Alt+" << char(cases[i].key);
 }

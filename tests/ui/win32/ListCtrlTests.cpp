@@ -1,13 +1,16 @@
 // The list view of a dialog template on the system's own control: texts across the system boundary by the
-// text rule, item data, selection and sorting through CListCtrl.
+// text rule, item data, selection and sorting through CListCtrl, and the keyboard's changes of the
+// selection told to the parent.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/framework/include/Framework.h"
 #include "res/resource.h"
+#include "tests/ui/win32/SteppedDialog.h"
 
 namespace {
 
@@ -125,4 +128,87 @@ TEST(Win32ListCtrl, ARowsTipAnsweredInProgramTextReachesTheSystemsListInUtf16)
     EXPECT_EQ(std::wstring(text), L"Caf\u00E9 tip");
     EXPECT_TRUE(dialog.DestroyWindow());
     EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+namespace {
+
+// The browser's list as its status line follows it: at each change of a row's state the parent is told
+// and counts the selected rows.
+class KeyedListDialog : public SteppedDialog {
+public:
+    KeyedListDialog() : SteppedDialog(IDD_BROWSER) {}
+    CListCtrl m_list;
+    std::vector<UINT> m_selectedAtStateChanges;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_FILM_LIST, m_list); }
+    afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        if (reinterpret_cast<const NMLISTVIEW*>(pNMHDR)->uChanged & LVIF_STATE)
+            m_selectedAtStateChanges.push_back(m_list.GetSelectedCount());
+        *pResult = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(KeyedListDialog, SteppedDialog)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_FILM_LIST, OnItemChanged)
+END_MESSAGE_MAP()
+
+struct DrawingCase {
+    const char* name;
+    bool heldWhileAdding;     // WM_SETREDRAW FALSE while the rows go in, as the browser adds them
+    bool releasedBeforeKeys;  // and TRUE again before the keys come
+};
+
+}  // namespace
+
+// Down, then Shift+Down, from the first row: each change of the selection reaches the parent as a change of
+// state with the new count, whether the list drew its rows as they came, had its drawing held off meanwhile,
+// or has it held off still.
+TEST(Win32ListCtrl, TheKeyboardsSelectionIsToldToTheParentAlsoWhenTheDrawingWasHeldOff)
+{
+    const DrawingCase cases[] = {
+        {"drawn as the rows came", false, false},
+        {"drawing held off while they came", true, true},
+        {"drawing still held off", true, false},
+    };
+    for (const DrawingCase& c : cases) {
+        KeyedListDialog dialog;
+        std::vector<UINT> afterDown;
+        std::vector<UINT> afterShiftDown;
+        std::vector<int> selected;
+        CListCtrl& list = dialog.m_list;
+        dialog.m_steps = {
+            [&] {
+                list.InsertColumn(0, "File");
+                if (c.heldWhileAdding)
+                    list.SendMessage(WM_SETREDRAW, FALSE);
+                for (int row = 0; row < 4; ++row)
+                    list.InsertRow(row, {"Film " + std::to_string(row)}, DWORD_PTR(row));
+                if (c.releasedBeforeKeys)
+                    list.SendMessage(WM_SETREDRAW, TRUE);
+                list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+                list.SetFocus();
+                dialog.m_selectedAtStateChanges.clear();
+                PressKey(VK_DOWN);
+            },
+            [&] {
+                afterDown = std::exchange(dialog.m_selectedAtStateChanges, {});
+                PressKey(VK_DOWN, {VK_SHIFT});
+            },
+            [&] {
+                afterShiftDown = dialog.m_selectedAtStateChanges;
+                for (int row = list.GetNextItem(-1, LVNI_SELECTED); row != -1;
+                     row = list.GetNextItem(row, LVNI_SELECTED))
+                    selected.push_back(row);
+            },
+        };
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.name;
+        ASSERT_FALSE(afterDown.empty()) << c.name << ": Down told nothing";
+        EXPECT_EQ(afterDown.back(), 1u) << c.name;
+        ASSERT_FALSE(afterShiftDown.empty()) << c.name << ": Shift+Down told nothing";
+        EXPECT_EQ(afterShiftDown.back(), 2u) << c.name;
+        EXPECT_EQ(selected, (std::vector<int>{1, 2})) << c.name;
+    }
 }

@@ -1,6 +1,7 @@
 #include "app/framework/win32/accessibility/CaptionNames.h"
 
 #include <algorithm>
+#include <commctrl.h>
 #include <cwchar>
 #include <oleacc.h>
 #include <vector>
@@ -147,6 +148,18 @@ std::wstring CaptionBeside(HWND control)
     return std::wstring(caption.begin(), caption.end());
 }
 
+std::wstring CaptionName(HWND control)
+{
+    std::wstring caption = CaptionBeside(control);
+    if (!caption.empty() || !HasClass(control, WC_LISTVIEWW))
+        return caption;
+    const HWND before = GetWindow(control, GW_HWNDPREV);
+    if (!before || !IsCaptionText(before))
+        return {};
+    const std::u16string label = PlainCaption(ShownText(before));
+    return std::wstring(label.begin(), label.end());
+}
+
 void NameControlsByCaptions(HWND dialog)
 {
     static ShownTextAsValue shownText;
@@ -155,9 +168,9 @@ void NameControlsByCaptions(HWND dialog)
         return;
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         const bool label = IsCaptionText(child);
-        if (!label && !HasClass(child, L"Edit"))
+        if (!label && !HasClass(child, L"Edit") && !HasClass(child, WC_LISTVIEWW))
             continue;
-        const std::wstring name = CaptionBeside(child);
+        const std::wstring name = CaptionName(child);
         if (name.empty())
             continue;
         services->SetHwndPropStr(child, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, name.c_str());

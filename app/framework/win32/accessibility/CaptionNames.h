@@ -10,6 +10,10 @@
 
 // The caption beside the control; empty when no static text stands to its left at its height.
 std::wstring CaptionBeside(HWND control);
-// Tells the system's annotation service the name of each edit box and each static text that has a caption
-// beside it; such a static's text, which the program changes, is then given as its value.
+// The name the control is given: the caption beside it; a list view without one, which usually has its
+// label above it, takes the static text just before it in the dialog's child order, read plain, as the
+// system's own rule does. Empty when neither names it.
+std::wstring CaptionName(HWND control);
+// Tells the system's annotation service the name of each edit box, list view and static text that has a
+// caption (CaptionName); such a static's text, which the program changes, is then given as its value.
 void NameControlsByCaptions(HWND dialog);
