@@ -23,7 +23,7 @@ public:
     std::vector<int> columnsClicked;
     std::vector<int> rowsDoubleClicked;
     std::vector<std::pair<int, bool>> selectionChanges;  // row, now selected
-    LPARAM greyData = -1;  // the item data of a row drawn grey, as the program dims rows
+    LPARAM greyData = -1;                                // the item data of a row drawn grey, as the program dims rows
 
 protected:
     afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
@@ -58,13 +58,16 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(ListDialog, CDialog)
-    ON_NOTIFY(NM_CUSTOMDRAW, IDC_FILM_LIST, OnCustomDraw)
-    ON_NOTIFY(LVN_COLUMNCLICK, IDC_FILM_LIST, OnColumnClick)
-    ON_NOTIFY(NM_DBLCLK, IDC_FILM_LIST, OnDoubleClick)
-    ON_NOTIFY(LVN_ITEMCHANGED, IDC_FILM_LIST, OnItemChanged)
+ON_NOTIFY(NM_CUSTOMDRAW, IDC_FILM_LIST, OnCustomDraw)
+ON_NOTIFY(LVN_COLUMNCLICK, IDC_FILM_LIST, OnColumnClick)
+ON_NOTIFY(NM_DBLCLK, IDC_FILM_LIST, OnDoubleClick)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_FILM_LIST, OnItemChanged)
 END_MESSAGE_MAP()
 
-QTableView* ViewOf(CWnd& list) { return qobject_cast<QTableView*>(UiTest::WidgetOf(list.m_hWnd)); }
+QTableView* ViewOf(CWnd& list)
+{
+    return qobject_cast<QTableView*>(UiTest::WidgetOf(list.m_hWnd));
+}
 
 // Three rows: File, Players (right-aligned) and their item data.
 void Fill(CListCtrl& list)

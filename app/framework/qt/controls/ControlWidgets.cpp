@@ -298,7 +298,8 @@ void Windows::ApplyStyle(HWND hWnd)
         break;
     case WindowKind::CheckBox: widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); break;
     case WindowKind::ListView:
-        static_cast<QFrame*>(widget)->setFrameShape((window->style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+        static_cast<QFrame*>(widget)->setFrameShape((window->style & WS_BORDER) ? QFrame::StyledPanel
+                                                                                : QFrame::NoFrame);
         widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         break;
     case WindowKind::Edit: {
