@@ -185,9 +185,14 @@ TEST(Accessibility, AListIsNamedByTheLabelBeforeItAndReadAsATable)
         QAccessibleInterface* cell = table->cellAt(0, 1);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(AccessibleName(cell), "2048");
-        const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
-        ASSERT_EQ(headers.size(), 1);
-        EXPECT_EQ(AccessibleName(headers[0]), "Size");
+        // The headings as the table's own children (a cell's own list of its headers is made anew at each
+        // call, and Qt leaves it to leak).
+        std::vector<std::string> headings;
+        for (int i = 0; i < list->childCount(); ++i) {
+            if (list->child(i)->role() == QAccessible::ColumnHeader)
+                headings.push_back(AccessibleName(list->child(i)));
+        }
+        EXPECT_EQ(headings, (std::vector<std::string>{"File", "Size"}));
         End(hWnd, IDOK);
     });
 }
