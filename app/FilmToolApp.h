@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ProgramCommandLine.h"
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 
 // The application object: answers its command line, names the program, fixes where its setting lives and
 // runs the main dialog.

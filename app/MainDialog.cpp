@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "about/AboutDialog.h"
+#include "app/about/AboutDialog.h"
 #include "app/browser/FilmBrowserDialog.h"
 #include "app/browser/FilmBrowserMessages.h"
 #include "app/CharacterWarningSetting.h"
 #include "app/GivenPaths.h"
 #include "app/browser/BrowserFolderSetting.h"
 #include "app/ProgramObjects.h"
-#include "app/framework/include/FileNames.h"
+#include "framework/include/FileNames.h"
 #include "app/SummaryDisplay.h"
 #include "app/SummaryLabels.h"
 #include "film/FilmConversion.h"

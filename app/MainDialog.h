@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/browser/FilmBrowserSource.h"
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 
 class CFilmBrowserDialog;
 

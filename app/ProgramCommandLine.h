@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 
 // What `reelwright` is asked on its command line: to run (with the paths given, GivenPaths.h, or with the
 // film browser on the folder it last showed), or to print its usage or its version, or a mistake to report.

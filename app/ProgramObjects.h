@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/framework/include/CFile.h"
-#include "app/framework/include/CString.h"
+#include "framework/include/CFile.h"
+#include "framework/include/CString.h"
 #include "film/FilmLayout.h"
 
 // The program's static objects (defined together so they are built in this order and torn down in reverse).

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 #include "film/FilmSummary.h"
 
 // Shows a film in the main dialog while its header is decoded: conversion is offered or withdrawn as soon

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "bench/BenchFilms.h"
-#include "app/framework/include/CFile.h"
+#include "framework/include/CFile.h"
 #include "cli/InfoCommand.h"
 #include "cli/InfoReport.h"
 #include "film/ReadAheadFilmInput.h"

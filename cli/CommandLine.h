@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "filmbatch/OutputNameTemplate.h"
+#include "filmfiles/OutputNameTemplate.h"
 
 struct HelpRequest {};
 struct VersionRequest {};

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <ostream>
 
-#include "app/framework/include/CFile.h"
-#include "app/framework/include/FileErrorMessage.h"
-#include "app/framework/include/FileNames.h"
+#include "framework/include/CFile.h"
+#include "framework/include/FileErrorMessage.h"
+#include "framework/include/FileNames.h"
 #include "cli/FileErrorNote.h"
 #include "cli/OutputNaming.h"
 #include "cli/TerminalText.h"
 #include "film/FilmConversion.h"
-#include "filmbatch/FilmFileConversion.h"
-#include "filmbatch/OneLineMessage.h"
+#include "filmfiles/FilmFileConversion.h"
+#include "filmfiles/OneLineMessage.h"
 
 namespace {
 struct Outcome {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/framework/include/CFileException.h"
+#include "framework/include/CFileException.h"
 
 // A line the tool adds under a file error where the framework's text leaves a terminal user guessing; empty
 // for the other causes. A sharing violation comes from another program's lock, often Reelwright's own

@@ -2,12 +2,12 @@
 
 #include <ostream>
 
-#include "app/framework/include/CFileException.h"
-#include "app/framework/include/FileErrorMessage.h"
+#include "framework/include/CFileException.h"
+#include "framework/include/FileErrorMessage.h"
 #include "cli/FileErrorNote.h"
 #include "cli/InfoReport.h"
 #include "cli/TerminalText.h"
-#include "filmbatch/FilmFileReading.h"
+#include "filmfiles/FilmFileReading.h"
 
 InfoOfFile ReadInfoOf(const std::string& path, bool withHeader)
 {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/framework/include/AnsiText.h"
+#include "framework/include/AnsiText.h"
 #include "cli/ByteClasses.h"
 #include "cli/JsonObject.h"
-#include "filmbatch/PathNames.h"
+#include "filmfiles/PathNames.h"
 #include "cli/TerminalText.h"
 
 namespace {

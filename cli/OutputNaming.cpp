@@ -1,6 +1,6 @@
 #include "cli/OutputNaming.h"
 
-#include "filmbatch/PathNames.h"
+#include "filmfiles/PathNames.h"
 
 ConvertOutputNames::ConvertOutputNames(const ConvertRequest& request) : m_request(request)
 {

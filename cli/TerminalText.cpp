@@ -1,6 +1,6 @@
 #include "cli/TerminalText.h"
 
-#include "app/framework/include/AnsiText.h"
+#include "framework/include/AnsiText.h"
 #include "cli/ByteClasses.h"
 
 namespace {

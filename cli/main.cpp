@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/framework/include/ConsoleProgram.h"
-#include "app/framework/include/Interruption.h"
-#include "app/framework/include/StandardOutput.h"
+#include "framework/include/ConsoleProgram.h"
+#include "framework/include/Interruption.h"
+#include "framework/include/StandardOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/ConvertCommand.h"
 #include "cli/ExitStatus.h"

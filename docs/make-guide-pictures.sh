@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests imagemagick shared-mime-info  # import takes the pictures; the film type's database
-program=$(scripts/built-program.sh)
+program=$(scripts/trials/built-program.sh)
 guide=$(realpath docs/guide)
 mime_type=$(realpath desktop/com.quorbel.Reelwright.mime.xml)
 

@@ -8,7 +8,7 @@
 #include "film/FilmConversion.h"
 #include "film/PendingOutput.h"
 #include "film/RangeCopy.h"
-#include "film/TextCharacters.h"
+#include "utf8/TextCharacters.h"
 
 namespace film {
 
@@ -35,7 +35,7 @@ DataForkResult CrcMismatch(const WrapperDescription& wrapper)
 std::optional<DataForkResult> DataForkRefusalFor(const WrapperDescription& wrapper, std::string_view fileName,
                                                  const std::string& outputName, bool ignoreCrc)
 {
-    if (CharacterCount(outputName) > MaximumOutputNameLength)
+    if (utf8::CharacterCount(outputName) > MaximumOutputNameLength)
         return Refused(DataForkRefusal::NameTooLong, ConversionMessage(ConversionResult::NameTooLong, outputName));
     switch (wrapper.Kind) {
     case WrapperKind::None:

@@ -6,7 +6,7 @@
 #include "film/ConversionInput.h"
 #include "film/PendingOutput.h"
 #include "film/RangeCopy.h"
-#include "film/TextCharacters.h"
+#include "utf8/TextCharacters.h"
 
 namespace film {
 
@@ -14,7 +14,7 @@ ConversionResult ConvertFilm(ConversionInput& input, FilmEnvelope envelope, cons
                              ConversionOutput& output)
 {
     // Refusals leave both files exactly as they were.
-    if (CharacterCount(outputName) > MaximumOutputNameLength)
+    if (utf8::CharacterCount(outputName) > MaximumOutputNameLength)
         return ConversionResult::NameTooLong;
     if (envelope != FilmEnvelope::MacBinary)
         return ConversionResult::NotMacBinary;

@@ -11,7 +11,7 @@ class ConversionOutput;
 
 enum class ConversionResult { Converted, NameTooLong, NotMacBinary };
 
-// The longest name the game reads, in characters (film/TextCharacters.h): the game's 8-bit set has a byte
+// The longest name the game reads, in characters (utf8/TextCharacters.h): the game's 8-bit set has a byte
 // for each, whatever bytes the name takes in UTF-8 here.
 inline constexpr std::size_t MaximumOutputNameLength = 31;
 // The copy's one buffer: large enough that the system calls cost little beside the bytes they move.

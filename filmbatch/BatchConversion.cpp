@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "app/framework/include/FileErrorMessage.h"
-#include "app/framework/include/FileNames.h"
-#include "filmbatch/FilmFileConversion.h"
-#include "filmbatch/OneLineMessage.h"
-#include "filmbatch/PathNames.h"
+#include "framework/include/FileErrorMessage.h"
+#include "framework/include/FileNames.h"
+#include "filmfiles/FilmFileConversion.h"
+#include "filmfiles/OneLineMessage.h"
+#include "filmfiles/PathNames.h"
 
 namespace {
 // A free name can be taken by another program before the output is moved to it; the batch then numbers

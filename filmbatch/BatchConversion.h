@@ -4,7 +4,7 @@
 #include <string>
 
 #include "filmbatch/BatchOutputNames.h"
-#include "filmbatch/OutputNameTemplate.h"
+#include "filmfiles/OutputNameTemplate.h"
 
 // How the film browser converts the files it is given, one at a time.
 struct BatchOptions {

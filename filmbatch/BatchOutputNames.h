@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "filmbatch/OutputNameTemplate.h"
+#include "filmfiles/OutputNameTemplate.h"
 
 // The names one batch gives its outputs, alike for the browser and convert --into/--template: made from the
 // template in the folder (or beside each input), numbered when taken unless replaceExisting, and never the

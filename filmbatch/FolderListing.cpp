@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/framework/include/AnsiText.h"
-#include "app/framework/include/CFileException.h"
-#include "app/framework/include/FileErrorMessage.h"
-#include "app/framework/include/FileNames.h"
+#include "framework/include/AnsiText.h"
+#include "framework/include/CFileException.h"
+#include "framework/include/FileErrorMessage.h"
+#include "framework/include/FileNames.h"
 
 namespace fs = std::filesystem;
 

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "filmfiles/ListedFile.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-// One row of a listing: a file to read, or a folder that could not be listed.
-struct ListedFile {
-    std::string path;         // the program's text for the file, as it is opened
-    std::string displayName;  // its name below the listed folder, by the text rule (UTF-8)
-    std::string error;        // why a folder could not be listed; empty for a file
-};
 
 // Every file in folder, by name; with includeSubfolders the files of its subfolders too, but never through
 // a link to a folder, so a link cannot lead the listing round in a loop. Anything that is not a folder has

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/framework/include/FileNames.h"
-#include "filmbatch/PortableFileName.h"
+#include "framework/include/FileNames.h"
+#include "filmfiles/PortableFileName.h"
 
 namespace {
 bool IsTaken(std::string_view folder, const std::string& name)

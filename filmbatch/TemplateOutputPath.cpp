@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "app/framework/include/FileNames.h"
-#include "filmbatch/FileDates.h"
-#include "filmbatch/FilmFileReading.h"
+#include "framework/include/FileNames.h"
+#include "filmfiles/FileDates.h"
+#include "filmfiles/FilmFileReading.h"
 #include "filmbatch/FreeOutputName.h"
-#include "filmbatch/PathNames.h"
+#include "filmfiles/PathNames.h"
 
 namespace {
 std::string FolderWithSeparator(const std::string& folder)

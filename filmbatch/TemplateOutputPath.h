@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "filmbatch/OutputNameTemplate.h"
+#include "filmfiles/OutputNameTemplate.h"
 
 // Where the output of inputPath named from nameTemplate goes: in intoFolder, or beside the input when none,
 // the name numbered when it is taken (FreeOutputName.h) unless replaceExisting. The template's fields are

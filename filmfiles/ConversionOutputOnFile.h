@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/framework/include/CFile.h"
+#include "framework/include/CFile.h"
 #include "film/ConversionOutput.h"
 
 // A conversion written to the framework's file object, as an output the file layer writes aside and

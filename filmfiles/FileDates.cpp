@@ -1,10 +1,10 @@
-#include "filmbatch/FileDates.h"
+#include "filmfiles/FileDates.h"
 
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 
-#include "app/framework/include/FileNames.h"
+#include "framework/include/FileNames.h"
 
 namespace {
 std::string LocalTime(std::int64_t secondsSince1970, const char* format)

@@ -1,14 +1,14 @@
-#include "filmbatch/FilmFileConversion.h"
+#include "filmfiles/FilmFileConversion.h"
 
 #include <filesystem>
 
-#include "app/framework/include/CFile.h"
-#include "app/framework/include/FileNames.h"
+#include "framework/include/CFile.h"
+#include "framework/include/FileNames.h"
 #include "film/DataForkConversion.h"
 #include "film/FilmConversion.h"
-#include "film/TextCharacters.h"
+#include "utf8/TextCharacters.h"
 #include "film/Wrapper.h"
-#include "filmbatch/PathNames.h"
+#include "filmfiles/PathNames.h"
 #include "filmfiles/ConversionOutputOnFile.h"
 #include "filmfiles/FilmInputOnFile.h"
 
@@ -39,7 +39,7 @@ FilmFileConversionOutcome ConvertFilmFile(const std::string& inputPath, const st
 {
     // The game reads the file's own name; the folder it lies in is no concern of the game's.
     const PathParts output = SplitPath(outputPath);
-    if (film::CharacterCount(output.name) > film::MaximumOutputNameLength)
+    if (utf8::CharacterCount(output.name) > film::MaximumOutputNameLength)
         return Refused(output.name + ": " + ConversionMessage(ConversionResult::NameTooLong, output.name));
 
     CFile inputFile;

@@ -1,10 +1,10 @@
-#include "filmbatch/FilmFileReading.h"
+#include "filmfiles/FilmFileReading.h"
 
-#include "app/framework/include/CFile.h"
-#include "app/framework/include/FileErrorMessage.h"
+#include "framework/include/CFile.h"
+#include "framework/include/FileErrorMessage.h"
 #include "film/FilmBytesInput.h"
 #include "film/ReadAheadFilmInput.h"
-#include "filmbatch/FileDates.h"
+#include "filmfiles/FileDates.h"
 #include "filmfiles/FilmInputOnFile.h"
 
 // One read of the file for a bare or MacBinary film: the header, the wrapper's header and the raw values

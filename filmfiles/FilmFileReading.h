@@ -7,7 +7,7 @@
 #include "film/FilmHeader.h"
 #include "film/FilmSummary.h"
 #include "film/Wrapper.h"
-#include "filmbatch/FolderListing.h"
+#include "filmfiles/ListedFile.h"
 
 // What one listed file holds, as the browser shows it in its row.
 struct FilmFileRecord {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/include/CFile.h"
+#include "framework/include/CFile.h"
 #include "film/ConversionInput.h"
 
 // A film read, and converted, from the framework's file object: the one place where the film code meets

@@ -1,4 +1,4 @@
-#include "filmbatch/OneLineMessage.h"
+#include "filmfiles/OneLineMessage.h"
 
 std::string OnOneLine(const std::string& message)
 {

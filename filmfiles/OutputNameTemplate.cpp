@@ -1,12 +1,12 @@
-#include "filmbatch/OutputNameTemplate.h"
+#include "filmfiles/OutputNameTemplate.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "app/framework/include/AnsiText.h"
+#include "framework/include/AnsiText.h"
 #include "film/FilmSummary.h"
-#include "filmbatch/PortableFileName.h"
+#include "filmfiles/PortableFileName.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "filmbatch/PathNames.h"
+#include "filmfiles/PathNames.h"
 
-#include "app/framework/include/FileNames.h"
+#include "framework/include/FileNames.h"
 
 PathParts SplitPath(std::string_view path)
 {

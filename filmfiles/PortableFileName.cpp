@@ -1,4 +1,4 @@
-#include "filmbatch/PortableFileName.h"
+#include "filmfiles/PortableFileName.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 # The folders an include is written from: the project root and, for the generated headers, the build's
 # generated/ folder, which mirrors them.
-roots='film|filmfiles|filmbatch|app|about|res|cli|tests|tools|fuzz|bench'
+roots='utf8|film|filmfiles|filmbatch|framework|app|res|cli|tests|tools|fuzz|bench'
 # The C++ standard library, the C library's <c...> headers, and nothing else: what film/ may include.
 standard='algorithm|any|array|atomic|bit|bitset|cassert|cctype|cerrno|cfloat|charconv|chrono|cinttypes|climits|cmath|compare|concepts|condition_variable|cstdarg|cstddef|cstdint|cstdio|cstdlib|cstring|ctime|cwchar|cwctype|deque|exception|expected|filesystem|format|forward_list|fstream|functional|initializer_list|iomanip|ios|iosfwd|iostream|istream|iterator|limits|list|locale|map|memory|mutex|new|numbers|numeric|optional|ostream|queue|random|ranges|ratio|regex|set|source_location|span|sstream|stack|stdexcept|streambuf|string|string_view|system_error|thread|tuple|type_traits|typeinfo|unordered_map|unordered_set|utility|variant|vector'
 
@@ -30,64 +30,68 @@ check() {
         fi
     fi
     case $file in
-    film/*)
-        if [[ $include == \"* && $name != film/* ]] || [[ $include == \<* && ! $name =~ ^($standard)$ ]]; then
-            report "$file" "$line" "$include" "film/ uses the standard library and film/ only"
+    utf8/*)
+        if [[ $include == \"* && $name != utf8/* ]] || [[ $include == \<* && ! $name =~ ^($standard)$ ]]; then
+            report "$file" "$line" "$include" "utf8/ uses the standard library and utf8/ only"
         fi
         ;;
-    app/framework/*)
+    film/*)
+        if [[ $include == \"* && ! $name =~ ^(film|utf8)/ ]] || [[ $include == \<* && ! $name =~ ^($standard)$ ]]; then
+            report "$file" "$line" "$include" "film/ uses the standard library, utf8/ and film/ only"
+        fi
+        ;;
+    framework/*)
         case $name in
-        app/framework/*) ;;
-        # The one division of 8-bit text into characters, which the film code (name lengths) shares with
-        # the text rule; it lies in film/ because film/ may use nothing above it.
-        film/TextCharacters.h) ;;
+        framework/* | utf8/*) ;;
         */*) if [[ $include == \"* ]]; then
-                 report "$file" "$line" "$include" "the framework includes nothing of the program (app/, about/, res/, cli/, film/)"
+                 report "$file" "$line" "$include" "the framework includes nothing of the program (app/, res/, cli/, film/)"
              fi ;;
         esac
         ;;
     esac
     case $file in
-    app/framework/include/*)
-        [[ $name == app/framework/* && $name != app/framework/include/* ]] &&
+    framework/include/*)
+        [[ $name == framework/* && $name != framework/include/* ]] &&
             report "$file" "$line" "$include" "the public headers include only public headers"
         [[ $name =~ ^Q ]] && report "$file" "$line" "$include" "the public headers include no Qt header"
         ;;
-    app/framework/common/*)
-        [[ $name =~ ^app/framework/(qt|win32|posix|testing)/ ]] &&
+    framework/common/*)
+        [[ $name =~ ^framework/(qt|win32|posix|testing)/ ]] &&
             report "$file" "$line" "$include" "common/ uses no one system's implementation"
         [[ $include == \<* && $name =~ ^(Q|windows\.h|winbase\.h|sys/|unistd\.h|fcntl\.h) ]] &&
             report "$file" "$line" "$include" "common/ makes no system call of its own and uses no Qt"
         ;;
-    app/framework/posix/*)
-        [[ $name =~ ^app/framework/(qt|win32|testing)/ ]] &&
+    framework/posix/*)
+        [[ $name =~ ^framework/(qt|win32|testing)/ ]] &&
             report "$file" "$line" "$include" "posix/ uses only the public headers, common/ and its own"
         [[ $include == \<* && $name =~ ^Q ]] && report "$file" "$line" "$include" "posix/ uses no Qt"
         ;;
-    app/framework/win32/*)
-        [[ $name =~ ^app/framework/(qt|posix|testing)/ ]] &&
+    framework/win32/*)
+        [[ $name =~ ^framework/(qt|posix|testing)/ ]] &&
             report "$file" "$line" "$include" "win32/ uses only the public headers, common/ and its own"
         ;;
-    app/framework/qt/*)
-        [[ $name =~ ^app/framework/(win32|testing)/ ]] &&
+    framework/qt/*)
+        [[ $name =~ ^framework/(win32|testing)/ ]] &&
             report "$file" "$line" "$include" "qt/ uses only the public headers, common/, posix/ and its own"
-        [[ $file == app/framework/qt/controls/* && $name == app/framework/qt/accessibility/* ]] &&
+        [[ $file == framework/qt/controls/* && $name == framework/qt/accessibility/* ]] &&
             report "$file" "$line" "$include" "controls do not call accessibility back; it observes them"
         ;;
-    app/framework/testing/*) ;;
-    app/* | about/*)
-        [[ $name =~ ^app/framework/ && $name != app/framework/include/* ]] &&
+    framework/testing/*) ;;
+    app/*)
+        [[ $name =~ ^framework/ && $name != framework/include/* ]] &&
             report "$file" "$line" "$include" "the program uses the framework's public headers only"
         [[ $name =~ ^(tests|cli)/ ]] && report "$file" "$line" "$include" "the program includes no test or tool"
         ;;
     cli/* | filmfiles/* | filmbatch/*)
-        [[ $include == \"* && ! $name =~ ^(film|filmfiles|filmbatch|cli|app/framework/include)/ && $name != res/ReelwrightVersion.h ]] &&
+        [[ $include == \"* && ! $name =~ ^(utf8|film|filmfiles|filmbatch|cli|framework/include)/ && $name != res/ReelwrightVersion.h ]] &&
             report "$file" "$line" "$include" "the command-line tool, the file layer and the batch code use film/ and the framework's public headers only"
+        [[ $file == filmfiles/* && $name =~ ^filmbatch/ ]] &&
+            report "$file" "$line" "$include" "one file's code does not use the many files' code; the batch uses it"
         [[ $file == filmbatch/* && $name =~ ^cli/ ]] &&
             report "$file" "$line" "$include" "the batch code serves the command-line tool; it does not use it"
         ;;
     tools/*)
-        [[ $include == \"* && $name != tools/* && $name != app/framework/qt/resources/ResourceTables.h ]] &&
+        [[ $include == \"* && $name != tools/* && $name != framework/qt/resources/ResourceTables.h ]] &&
             report "$file" "$line" "$include" "tools/ uses only its own files and the tables' format it writes"
         ;;
     esac
@@ -105,7 +109,7 @@ while IFS= read -r hit; do
 done < <(git ls-files -- '*.cpp' '*.h' '*.h.in' | xargs grep -n -E '^[[:space:]]*#[[:space:]]*include' || true)
 
 if ((broken)); then
-    echo "check-layers: includes break the layers (see README.md, How it is built)" >&2
+    echo "check-layers: includes break the layers (see docs/architecture.md)" >&2
     exit 1
 fi
 echo "check-layers: every include keeps to its layer"

@@ -26,7 +26,7 @@ tests=(
   fusefat dosfstools                # outputs on a FAT file system through FUSE
   at-spi2-core dbus-daemon          # the desktop's accessibility bus, for what a screen reader hears
   macutils unar                     # Macintosh wrappers made (binhex, macstream) and read (lsar, unar) by other tools
-  python3-jsonschema                # the info --json lines checked against docs/info.schema.json
+  python3 python3-jsonschema        # the docs' links checked; the info --json lines checked against docs/info.schema.json
 )
 
 if [[ ${1:-} == --tests ]]; then

@@ -33,7 +33,7 @@ passed=0
 failed=0
 # count LOG PASSED|FAILED: the number on GoogleTest's summary line of that kind, or nothing.
 count() { sed -n "s/^\[  $2  \] \([0-9]*\) tests\{0,1\}[.,].*/\1/p" "$1" | head -1; }
-for suite in film_tests base_tests filmbatch_tests cli_tests; do
+for suite in utf8_tests film_tests base_tests filmfiles_tests filmbatch_tests cli_tests; do
   log="$scratch/$suite.log"
   status=0
   "$wine" "$bin/$suite.exe" --gtest_brief=1 </dev/null >"$log" 2>&1 || status=$?

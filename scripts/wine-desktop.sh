@@ -1,5 +1,5 @@
 # A Wine prefix of its own in a temporary folder and a virtual display for it, sourced by the Windows trial
-# scripts (scripts/try-windows-gui.sh, scripts/try-windows-browser.sh, scripts/try-windows-install.sh). Sets
+# scripts (scripts/try-windows-gui.sh, scripts/trials/try-windows-browser.sh, scripts/try-windows-install.sh). Sets
 # wine, scratch, WINEPREFIX and DISPLAY; everything goes when the script ends. The trials' helpers (check,
 # keys, shot into $shots, start_program) are here too.
 wine=/usr/lib/wine/wine64

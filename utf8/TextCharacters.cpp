@@ -1,10 +1,10 @@
-#include "film/TextCharacters.h"
+#include "utf8/TextCharacters.h"
 
 #include <cstdint>
 
-namespace film {
+namespace utf8 {
 
-std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at)
+std::size_t SequenceLength(std::string_view bytes, std::size_t at)
 {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[at + i]); };
     const std::uint8_t lead = byte(0);
@@ -44,10 +44,10 @@ std::size_t CharacterCount(std::string_view text)
 {
     std::size_t count = 0;
     for (std::size_t at = 0; at < text.size(); ++count) {
-        const std::size_t length = Utf8SequenceLength(text, at);
+        const std::size_t length = SequenceLength(text, at);
         at += length == 0 ? 1 : length;
     }
     return count;
 }
 
-}  // namespace film
+}  // namespace utf8

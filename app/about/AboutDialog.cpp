@@ -1,6 +1,6 @@
-#include "about/AboutDialog.h"
+#include "app/about/AboutDialog.h"
 
-#include "about/DibPalette.h"
+#include "app/about/DibPalette.h"
 #include "res/ReelwrightWebAddress.h"
 #include "res/resource.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The modal About box: name and version, the maker, the authors, the logo and a link to the maker's page.
-#include "app/framework/include/Framework.h"
-#include "about/LinkLabel.h"
+#include "framework/include/Framework.h"
+#include "app/about/LinkLabel.h"
 
 class CAboutDialog : public CDialog {
 public:

@@ -1,4 +1,4 @@
-#include "about/DibPalette.h"
+#include "app/about/DibPalette.h"
 
 #include <cstdint>
 #include <vector>

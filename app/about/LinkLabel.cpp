@@ -1,8 +1,8 @@
-#include "about/LinkLabel.h"
+#include "app/about/LinkLabel.h"
 
 #include <utility>
 
-#include "app/framework/include/Shell.h"
+#include "framework/include/Shell.h"
 
 namespace {
 

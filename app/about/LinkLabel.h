@@ -3,8 +3,8 @@
 // A static text control that works as a web link: drawn in a link colour (another once visited), with its
 // own cursor and a tooltip showing the address; a click hands the address to the user's browser. It is a
 // tab stop: with the focus it shows a focus rectangle, and Enter or Space opens it as a click does.
-#include "app/framework/include/Framework.h"
-#include "app/framework/include/Registry.h"
+#include "framework/include/Framework.h"
+#include "framework/include/Registry.h"
 
 class CLinkLabel : public CStatic {
 public:

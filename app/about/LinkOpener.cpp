@@ -1,12 +1,12 @@
 // The link opener's operations: members of CLinkLabel that use none of its data.
-#include "about/LinkLabel.h"
+#include "app/about/LinkLabel.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
 
-#include "app/framework/include/Shell.h"
+#include "framework/include/Shell.h"
 
 namespace {
 

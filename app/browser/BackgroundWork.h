@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/framework/include/WinUser.h"
+#include "framework/include/WinUser.h"
 
 template <class Result> class BackgroundWork {
 public:

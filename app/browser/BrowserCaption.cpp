@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/framework/include/FileNames.h"
+#include "framework/include/FileNames.h"
 
 namespace {
 

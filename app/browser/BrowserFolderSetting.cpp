@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "app/framework/include/FileNames.h"
-#include "app/framework/include/Framework.h"
-#include "app/framework/include/HomeFolder.h"
-#include "app/framework/include/Profile.h"
+#include "framework/include/FileNames.h"
+#include "framework/include/Framework.h"
+#include "framework/include/HomeFolder.h"
+#include "framework/include/Profile.h"
 
 std::string RememberedBrowserFolder()
 {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/framework/include/AnsiText.h"
-#include "filmbatch/FileDates.h"
+#include "framework/include/AnsiText.h"
+#include "filmfiles/FileDates.h"
 
 namespace {
 

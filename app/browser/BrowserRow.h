@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/browser/BrowserColumns.h"
-#include "filmbatch/FilmFileReading.h"
+#include "filmfiles/FilmFileReading.h"
 
 // One file of the browser: what was read of it and what a conversion made of it.
 struct BrowserRow {

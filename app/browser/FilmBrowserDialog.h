@@ -11,7 +11,7 @@
 #include "app/browser/BrowserRow.h"
 #include "app/browser/FilmBrowserSource.h"
 #include "app/browser/WindowLayout.h"
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 #include "filmbatch/BatchConversion.h"
 
 // The film browser: a modeless, resizable window beside the main dialog, owned by it. It lists a folder

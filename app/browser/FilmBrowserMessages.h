@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/include/WinUser.h"
+#include "framework/include/WinUser.h"
 
 // Sent by the browser to the main dialog: open the film whose path (const char*) lParam gives, through the
 // Open command as for a film given on the command line.

@@ -1,7 +1,7 @@
 #include "app/browser/ListExport.h"
 
-#include "app/framework/include/AnsiText.h"
-#include "app/framework/include/CFile.h"
+#include "framework/include/AnsiText.h"
+#include "framework/include/CFile.h"
 #include "filmbatch/CsvRecord.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 // Keeps a resizable dialog's controls in place as it grows: each control keeps its distance from the
 // edges it is anchored to, taken from where the template put it.

@@ -15,8 +15,8 @@
 
 #include "app/MainDialog.h"
 #include "app/browser/FilmBrowserDialog.h"
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
 #include "bench/browser/BenchProgram.h"
 #include "bench/browser/ProcessFigures.h"
 #include "res/resource.h"

@@ -13,8 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
 #include "res/resource.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 // What assistive tools (screen readers) are told about a window beyond what its class says.
 // The accessible roles (ROLE_SYSTEM_LINK, ...) are the system's own on Windows; elsewhere the framework's
-// stand-in (app/framework/posix/system).
+// stand-in (framework/posix/system).
 #include <windows.h>
 #include <oleacc.h>
 

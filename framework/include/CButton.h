@@ -1,7 +1,7 @@
 #pragma once
 
 // A push button, check box or group box; clicks reach the parent as BN_CLICKED.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 class CButton : public CWnd {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 // The root of every class with a message map: finds the entry that handles a message or a command.
-#include "app/framework/include/MessageMap.h"
+#include "framework/include/MessageMap.h"
 
 class CCmdTarget {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the program's command line asks for, filled in by CWinApp::ParseCommandLine one argument at a time.
-#include "app/framework/include/CString.h"
-#include "app/framework/include/WinDef.h"
+#include "framework/include/CString.h"
+#include "framework/include/WinDef.h"
 
 class CCommandLineInfo {
 public:

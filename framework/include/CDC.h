@@ -2,10 +2,10 @@
 
 // Device contexts: CDC owns one (deleted with it), CPaintDC paints a window during WM_PAINT, CClientDC
 // draws on a window's client area (or the screen) at any time.
-#include "app/framework/include/CGdiObject.h"
-#include "app/framework/include/CRect.h"
-#include "app/framework/include/CString.h"
-#include "app/framework/include/WinUser.h"
+#include "framework/include/CGdiObject.h"
+#include "framework/include/CRect.h"
+#include "framework/include/CString.h"
+#include "framework/include/WinUser.h"
 
 class CWnd;
 

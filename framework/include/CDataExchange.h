@@ -1,7 +1,7 @@
 #pragma once
 
 // Data exchange between a dialog's members and its controls, run by UpdateData through DoDataExchange.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 class CDataExchange {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 // A dialog made from a dialog template of the program's resources: modal (DoModal) or modeless (Create).
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 class CDialog : public CWnd {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 // A one-line edit box; every change of its text reaches the parent as EN_CHANGE.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 class CEdit : public CWnd {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/framework/include/CFileException.h"
-#include "app/framework/include/CString.h"
-#include "app/framework/include/WinDef.h"
+#include "framework/include/CFileException.h"
+#include "framework/include/CString.h"
+#include "framework/include/WinDef.h"
 
 #include <cstddef>
 #include <memory>

@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 class CFileDialog {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/framework/include/CString.h"
-#include "app/framework/include/WinDef.h"
+#include "framework/include/CString.h"
+#include "framework/include/WinDef.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The system's dialog for choosing a folder.
-#include "app/framework/include/CString.h"
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CString.h"
+#include "framework/include/CWnd.h"
 
 class CFolderPickerDialog {
 public:

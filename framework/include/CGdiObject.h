@@ -1,7 +1,7 @@
 #pragma once
 
 // Wrappers that own a GDI object and delete it when they are destroyed.
-#include "app/framework/include/WinGdi.h"
+#include "framework/include/WinGdi.h"
 
 class CDC;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/include/CString.h"
-#include "app/framework/include/CWnd.h"
-#include "app/framework/include/CommCtrl.h"
+#include "framework/include/CString.h"
+#include "framework/include/CWnd.h"
+#include "framework/include/CommCtrl.h"
 
 class CListCtrl : public CWnd {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
 // A menu; the program meets it as a window's system menu (CWnd::GetSystemMenu).
-#include "app/framework/include/CString.h"
-#include "app/framework/include/WinUser.h"
+#include "framework/include/CString.h"
+#include "framework/include/WinUser.h"
 
 class CMenu {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 // A progress bar (window class "msctls_progress32"): a range and a position in it.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 class CProgressCtrl : public CWnd {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 // The framework's point, size and rectangle: the Win32 structures with constructors and arithmetic.
-#include "app/framework/include/WinTypes.h"
+#include "framework/include/WinTypes.h"
 
 class CPoint : public POINT {
 public:

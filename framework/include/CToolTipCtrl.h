@@ -3,7 +3,7 @@
 // A tooltip: shows a tool's text while the pointer rests over the tool's rectangle. A tool added with an
 // id of its own (not 0) learns of the pointer only through RelayEvent; a tool with id 0 is its whole
 // window and needs no relay.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 class CToolTipCtrl : public CWnd {
 public:

@@ -3,8 +3,8 @@
 // The application object: the program makes exactly one, statically. The framework's main() calls its
 // InitApplication once, before there is any window or display (FALSE ends the program with ExitInstance's
 // status), then its InitInstance once; FALSE ends the program at once, TRUE runs the message loop (Run).
-#include "app/framework/include/CCommandLineInfo.h"
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CCommandLineInfo.h"
+#include "framework/include/CWnd.h"
 
 // The framework's Help command.
 inline constexpr UINT ID_HELP = 0xE146;

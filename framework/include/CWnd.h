@@ -2,9 +2,9 @@
 
 // A window: the dialog itself or one of its controls. An object is attached to at most one window and a
 // window to at most one object; messages for the window go through the object's message map.
-#include "app/framework/include/CCmdTarget.h"
-#include "app/framework/include/CRect.h"
-#include "app/framework/include/CString.h"
+#include "framework/include/CCmdTarget.h"
+#include "framework/include/CRect.h"
+#include "framework/include/CString.h"
 
 class CDataExchange;
 class CDC;

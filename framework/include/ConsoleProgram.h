@@ -1,7 +1,7 @@
 #pragma once
 
 // What a console program takes from the system at its start and gives back at its end.
-#include "app/framework/include/WinDef.h"
+#include "framework/include/WinDef.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/framework/include/CFileException.h"
-#include "app/framework/include/CString.h"
+#include "framework/include/CFileException.h"
+#include "framework/include/CString.h"
 
 // The framework's text for a file failure: the message for its cause, naming the file by the exception's
 // path, or "an unnamed file" when it names none.

@@ -10,7 +10,7 @@
 //   END_MESSAGE_MAP()
 #include <type_traits>
 
-#include "app/framework/include/WinUser.h"
+#include "framework/include/WinUser.h"
 
 class CCmdTarget;
 

@@ -5,7 +5,7 @@
 // above it, for reading as for writing.
 #include <string>
 
-#include "app/framework/include/WinDef.h"
+#include "framework/include/WinDef.h"
 
 // The setting as a signed number (dword:ffffffff reads -1). The default when the value is missing, is not
 // a REG_DWORD of four bytes (a short string reads as the default too), or the registry fails.

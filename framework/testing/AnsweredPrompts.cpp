@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/framework/qt/dialogs/UserPrompts.h"
-#include "app/framework/testing/InstalledStandIn.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/qt/dialogs/UserPrompts.h"
+#include "framework/testing/InstalledStandIn.h"
+#include "framework/testing/UiTestSeams.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/framework/qt/painting/DisplayDevice.h"
-#include "app/framework/qt/painting/GdiRecords.h"
-#include "app/framework/qt/resources/IconRecords.h"
-#include "app/framework/qt/windows/WindowRecord.h"
-#include "app/framework/testing/InstalledStandIn.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/qt/painting/DisplayDevice.h"
+#include "framework/qt/painting/GdiRecords.h"
+#include "framework/qt/resources/IconRecords.h"
+#include "framework/qt/windows/WindowRecord.h"
+#include "framework/testing/InstalledStandIn.h"
+#include "framework/testing/UiTestSeams.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "app/framework/testing/RegistryTesting.h"
+#include "framework/testing/RegistryTesting.h"
 
 #include <mutex>
 
-#include "app/framework/testing/InstalledStandIn.h"
+#include "framework/testing/InstalledStandIn.h"
 
 namespace {
 

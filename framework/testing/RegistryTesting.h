@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/framework/posix/registry/RegistryRoots.h"
+#include "framework/posix/registry/RegistryRoots.h"
 
 // Keeps HKEY_CURRENT_USER in the given file instead of ${XDG_CONFIG_HOME:-~/.config}/reelwright/user.reg
 // (tests may instead point XDG_CONFIG_HOME at a folder of their own). An empty path returns to the default.

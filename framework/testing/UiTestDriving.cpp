@@ -11,13 +11,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/framework/include/CDialog.h"
-#include "app/framework/qt/dialogs/DialogWindow.h"
-#include "app/framework/qt/dialogs/ModalLoops.h"
-#include "app/framework/qt/dialogs/SystemMenu.h"
-#include "app/framework/qt/windows/Dispatch.h"
-#include "app/framework/qt/windows/WindowRecord.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/CDialog.h"
+#include "framework/qt/dialogs/DialogWindow.h"
+#include "framework/qt/dialogs/ModalLoops.h"
+#include "framework/qt/dialogs/SystemMenu.h"
+#include "framework/qt/windows/Dispatch.h"
+#include "framework/qt/windows/WindowRecord.h"
+#include "framework/testing/UiTestSeams.h"
 
 namespace {
 

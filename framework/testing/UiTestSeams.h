@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/include/WinUser.h"
+#include "framework/include/WinUser.h"
 
 class QWidget;
 

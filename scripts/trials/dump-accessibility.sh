@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Prints what a screen reader finds in Reelwright: runs the program on a virtual display with the
 # desktop's accessibility bus (AT-SPI) on, opens a film and the About box from the keyboard if asked, and
-# prints the tree of its windows (scripts/accessibility-tree.py), one object a line: role, name, then its
+# prints the tree of its windows (scripts/trials/accessibility-tree.py), one object a line: role, name, then its
 # text, description, states and actions where it has them.
-#   scripts/dump-accessibility.sh [--about] [FILM]
+#   scripts/trials/dump-accessibility.sh [--about] [FILM]
 # --about opens the About box (Shift+F10 on the Character Warning box, then the About entry) before the
 # dump. Builds the default preset first; REELWRIGHT_BIN=path runs that program instead. The program starts
 # with a setting store of its own.
@@ -17,12 +17,12 @@ film=
 if [[ -n ${1:-} ]]; then
   film=$(realpath "$1")
 fi
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 # The accessibility bus and its registry, their Python client, a session bus, keys for the dialogs.
 scripts/setup.sh at-spi2-core python3-pyatspi dbus-x11 xdotool
 
-program=$(scripts/built-program.sh)
+program=$(scripts/trials/built-program.sh)
 
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
@@ -64,5 +64,5 @@ XDG_CONFIG_HOME=$config QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   fi
   sleep 1
 
-  /usr/bin/python3 scripts/accessibility-tree.py "$pid"
+  /usr/bin/python3 scripts/trials/accessibility-tree.py "$pid"
 ' dump "$program" "$film" "$about"

@@ -5,18 +5,18 @@
 # full path of a MacBinary film, Enter, look at its summary, Alt+C, see "Conversion complete.", and check
 # that the output beside the film holds bytes 128 to the end of the film. Screenshots of every step go to
 # the folder given:
-#   scripts/keyboard-trial.sh OUTPUT_FOLDER
+#   scripts/trials/keyboard-trial.sh OUTPUT_FOLDER
 # Builds the default preset first; REELWRIGHT_BIN=path runs that program instead.
 set -euo pipefail
-shots=$(realpath -m "${1:?usage: scripts/keyboard-trial.sh OUTPUT_FOLDER}")
-cd "$(dirname "$0")/.."
+shots=$(realpath -m "${1:?usage: scripts/trials/keyboard-trial.sh OUTPUT_FOLDER}")
+cd "$(dirname "$0")/../.."
 mkdir -p "$shots"
 
 # import takes the pictures, openbox manages the windows (xprop sees it ready); the accessibility bus's
 # Python client and a session bus for reading the link. xdotool, which types the keys, is a test tool.
 scripts/setup.sh --tests imagemagick openbox x11-utils python3-pyatspi dbus-x11
 
-program=$(scripts/built-program.sh)
+program=$(scripts/trials/built-program.sh)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -75,7 +75,7 @@ XDG_CONFIG_HOME="$work/config" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   xdotool key a  # &About Reelwright...
   wait_for "[[ \$(windows \"^About Reelwright\$\") -ge 1 ]]"
   shot 4-about.png
-  link=$(/usr/bin/python3 scripts/accessibility-tree.py "$pid" | grep "^ *link ")
+  link=$(/usr/bin/python3 scripts/trials/accessibility-tree.py "$pid" | grep "^ *link ")
   echo "The About box as a screen reader reads its link: $(echo $link)"
   xdotool key Escape
   wait_for "[[ \$(windows \"^About Reelwright\$\") -eq 0 ]]"

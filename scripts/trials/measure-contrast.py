@@ -3,7 +3,7 @@
 is the commonest colour and the text colour the one that differs most from it in luminance; prints both
 and their contrast ratio (1 to 21; 4.5 is the least for readable text).
 
-    scripts/measure-contrast.py SHOT.png X Y WIDTH HEIGHT
+    scripts/trials/measure-contrast.py SHOT.png X Y WIDTH HEIGHT
 
 Needs ImageMagick's convert, which the screenshot scripts install.
 """

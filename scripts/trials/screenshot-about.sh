@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the About box on its own, shows it on a virtual X display and saves a screenshot of it.
-#   scripts/screenshot-about.sh [output.png]          default: build/about-screenshot.png
+#   scripts/trials/screenshot-about.sh [output.png]          default: build/about-screenshot.png
 # Builds in the default preset's folder unless REELWRIGHT_BUILD_DIR names a configured build folder.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 scripts/setup.sh --tests imagemagick  # import takes the picture
 output=$(realpath -m "${1:-build/about-screenshot.png}")
@@ -24,5 +24,5 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 640x400x24" bash -c '
   sleep 2
   import -window root "$2"
   kill "$preview"
-' screenshot "$build_dir/tests/about/about_preview" "$output"
+' screenshot "$build_dir/tests/app/about/about_preview" "$output"
 echo "screenshot-about: saved $output"

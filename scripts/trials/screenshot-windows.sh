@@ -3,13 +3,13 @@
 # scale: 96 is 100 %, 120 is 125 %, 144 is 150 %, 192 is 200 %): the main window, and the About box opened
 # from the window menu, as FOLDER/main-DPI.png and FOLDER/about-DPI.png, then with the keyboard's focus on
 # its link as FOLDER/about-DPI-link-focused.png.
-# Usage: scripts/screenshot-windows.sh DPI FOLDER   (REELWRIGHT_EXE=path runs that program instead of the
+# Usage: scripts/trials/screenshot-windows.sh DPI FOLDER   (REELWRIGHT_EXE=path runs that program instead of the
 # windows preset's build)
 set -euo pipefail
-dpi=${1:?usage: scripts/screenshot-windows.sh DPI FOLDER}
-shots=$(realpath -m "${2:?usage: scripts/screenshot-windows.sh DPI FOLDER}")
+dpi=${1:?usage: scripts/trials/screenshot-windows.sh DPI FOLDER}
+shots=$(realpath -m "${2:?usage: scripts/trials/screenshot-windows.sh DPI FOLDER}")
 mkdir -p "$shots"
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 scripts/setup.sh wine64 fonts-wine xvfb xdotool imagemagick
 if [[ -z ${REELWRIGHT_EXE:-} ]]; then
   cmake --preset windows >/dev/null

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Shows Reelwright's main dialog on a virtual display and saves a screenshot of the whole screen:
-#   scripts/screenshot.sh OUTPUT.png
+#   scripts/trials/screenshot.sh OUTPUT.png
 # Builds the default preset first; REELWRIGHT_BIN=path runs that program instead. The program starts with a
 # setting store of its own, so the user's setting is neither read nor written.
 set -euo pipefail
-out=$(realpath -m "${1:?usage: scripts/screenshot.sh OUTPUT.png}")
+out=$(realpath -m "${1:?usage: scripts/trials/screenshot.sh OUTPUT.png}")
 mkdir -p "$(dirname "$out")"
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 scripts/setup.sh --tests imagemagick x11-utils  # import takes the picture, xwininfo sees the window appear
 
-program=$(scripts/built-program.sh)
+program=$(scripts/trials/built-program.sh)
 
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT

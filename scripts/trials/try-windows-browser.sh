@@ -2,9 +2,9 @@
 # Tries the ways into the film browser with reelwright.exe under Wine on a virtual display, keeping a
 # screenshot of each: two films named on the command line, a folder named on it, and the window menu's
 # "Film Browser..." (Alt+Space, the entry just above About), which opens on the profile folder the first time.
-# Usage: scripts/try-windows-browser.sh [SCREENSHOT-FOLDER]   (default: build/windows/browser-trial)
+# Usage: scripts/trials/try-windows-browser.sh [SCREENSHOT-FOLDER]   (default: build/windows/browser-trial)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xdotool imagemagick
 shots=$(realpath -m "${1:-build/windows/browser-trial}")
 mkdir -p "$shots"

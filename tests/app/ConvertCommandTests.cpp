@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "app/framework/include/FileErrorMessage.h"
+#include "framework/include/FileErrorMessage.h"
 #include "app/MainDialog.h"
 #include "app/ProgramObjects.h"
 #include "tests/app/ProgramUnderTest.h"

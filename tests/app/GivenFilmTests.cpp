@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/framework/include/CFile.h"
+#include "framework/include/CFile.h"
 #include "app/ProgramObjects.h"
 #include "film/FilmLayout.h"
 #include "res/resource.h"

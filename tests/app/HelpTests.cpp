@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/about/StandInPrograms.h"
+#include "tests/app/about/StandInPrograms.h"
 #include "tests/app/ProgramUnderTest.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // and the extended-character warning.
 #include <QMessageBox>
 
-#include "app/framework/include/CFile.h"
-#include "app/framework/include/FileErrorMessage.h"
+#include "framework/include/CFile.h"
+#include "framework/include/FileErrorMessage.h"
 #include "app/MainDialog.h"
 #include "app/ProgramObjects.h"
 #include "tests/app/ProgramUnderTest.h"

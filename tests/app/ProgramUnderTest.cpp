@@ -10,7 +10,7 @@
 
 #include "app/MainDialog.h"
 #include "app/ProgramObjects.h"
-#include "app/framework/include/Registry.h"
+#include "framework/include/Registry.h"
 #include "app/SummaryLabels.h"
 #include "res/resource.h"
 #include "tests/support/ModalRun.h"

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/Scratch.h"
 

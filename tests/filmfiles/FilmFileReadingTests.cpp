@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/framework/include/CFile.h"
-#include "filmbatch/FilmFileReading.h"
+#include "framework/include/CFile.h"
+#include "filmfiles/FilmFileReading.h"
 #include "filmbatch/FolderListing.h"
 #include "tests/support/FilmBytesBuilder.h"
 #include "tests/support/HeldFile.h"

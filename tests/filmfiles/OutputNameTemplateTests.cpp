@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "film/FilmSummary.h"
-#include "filmbatch/OutputNameTemplate.h"
+#include "filmfiles/OutputNameTemplate.h"
 
 namespace {
 OutputNameTemplate Parsed(std::string_view text)

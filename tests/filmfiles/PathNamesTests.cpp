@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/framework/include/FileNames.h"
-#include "filmbatch/PathNames.h"
+#include "framework/include/FileNames.h"
+#include "filmfiles/PathNames.h"
 
 struct TitleCase {
     const char* path;

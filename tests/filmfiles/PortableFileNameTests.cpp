@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "filmbatch/PortableFileName.h"
+#include "filmfiles/PortableFileName.h"
 #include "tests/support/NamedCase.h"
 
 namespace {

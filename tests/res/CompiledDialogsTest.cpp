@@ -1,7 +1,7 @@
 // The dialog templates as the build compiled them from reelwright.rc, control by control.
 #include "res/ReelwrightWebAddress.h"
-#include "app/framework/qt/resources/ResourceTables.h"
-#include "app/framework/include/WinStyles.h"
+#include "framework/qt/resources/ResourceTables.h"
+#include "framework/include/WinStyles.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>

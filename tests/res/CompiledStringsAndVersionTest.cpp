@@ -1,6 +1,6 @@
 // The string table and the version block as the build compiled them.
 #include "res/ReelwrightVersion.h"
-#include "app/framework/qt/resources/ResourceTables.h"
+#include "framework/qt/resources/ResourceTables.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>

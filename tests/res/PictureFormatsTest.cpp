@@ -1,7 +1,7 @@
 // The icon, cursor and logo in the program's resources: the formats their users rely on, read from the
 // headers of the embedded bytes, and a check that Qt's readers, which the framework loads them with,
 // accept them.
-#include "app/framework/qt/resources/ResourceTables.h"
+#include "framework/qt/resources/ResourceTables.h"
 #include "res/resource.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 // everything else stops the build with the file and line where it was found.
 #include "tools/rc/CompiledScript.h"
 #include "tools/rc/RcError.h"
-#include "app/framework/include/WinStyles.h"
+#include "framework/include/WinStyles.h"
 #include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <string>
 
-#include "app/framework/include/WinDef.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/WinDef.h"
+#include "framework/testing/UiTestSeams.h"
 
 inline QAccessibleInterface* AccessibleOf(HWND window)
 {

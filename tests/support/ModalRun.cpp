@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/testing/UiTestSeams.h"
 
 void RunWhileShown(const std::function<void()>& run, const std::function<void(HWND)>& whileShown, int timeoutMs)
 {

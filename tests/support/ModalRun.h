@@ -5,7 +5,7 @@
 // it.
 #include <functional>
 
-#include "app/framework/include/CDialog.h"
+#include "framework/include/CDialog.h"
 
 inline constexpr int kModalTimeoutMs = 10000;
 // What RunModal returns when the action left the dialog open and it was ended for it.

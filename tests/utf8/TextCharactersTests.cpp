@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "film/TextCharacters.h"
+#include "utf8/TextCharacters.h"
 
 // A well-formed UTF-8 sequence is one character; any byte that starts none is one of the 8-bit set.
 TEST(TextCharactersTest, CountsUtf8SequencesAndEveryOtherByteAsOneCharacter)
@@ -23,5 +23,5 @@ TEST(TextCharactersTest, CountsUtf8SequencesAndEveryOtherByteAsOneCharacter)
         {"\xF4\x90\x80\x80", 4},   // beyond U+10FFFF
     };
     for (const auto& c : cases)
-        EXPECT_EQ(film::CharacterCount(c.text), c.characters) << testing::PrintToString(c.text);
+        EXPECT_EQ(utf8::CharacterCount(c.text), c.characters) << testing::PrintToString(c.text);
 }

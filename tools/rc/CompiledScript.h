@@ -1,7 +1,7 @@
 #pragma once
 
 // Everything a resource script defines, ready to be written out as tables.
-#include "app/framework/qt/resources/ResourceTables.h"
+#include "framework/qt/resources/ResourceTables.h"
 
 #include <cstdint>
 #include <filesystem>

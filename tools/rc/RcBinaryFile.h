@@ -2,7 +2,7 @@
 
 // The picture files that ICON, CURSOR and BITMAP statements name, in the form their resources keep.
 #include "tools/rc/RcError.h"
-#include "app/framework/qt/resources/ResourceTables.h"
+#include "framework/qt/resources/ResourceTables.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/testing/UiTestSeams.h"
 
 struct BenchProgram::System {
     System(int& argc, char* argv[]) : application(argc, argv) {}

@@ -1,4 +1,4 @@
-#include "app/framework/common/accessibility/CaptionRule.h"
+#include "framework/common/accessibility/CaptionRule.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "app/framework/include/CWinApp.h"
+#include "framework/include/CWinApp.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/framework/include/FileNames.h"
-#include "app/framework/include/Profile.h"
-#include "app/framework/include/Shell.h"
+#include "framework/include/FileNames.h"
+#include "framework/include/Profile.h"
+#include "framework/include/Shell.h"
 
 namespace {
 

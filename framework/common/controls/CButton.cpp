@@ -1,6 +1,6 @@
-#include "app/framework/include/CButton.h"
+#include "framework/include/CButton.h"
 
-#include "app/framework/common/windows/SystemWindows.h"
+#include "framework/common/windows/SystemWindows.h"
 
 CButton::CButton() = default;
 

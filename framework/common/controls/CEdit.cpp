@@ -1,4 +1,4 @@
-#include "app/framework/include/CEdit.h"
+#include "framework/include/CEdit.h"
 
 CEdit::CEdit() = default;
 

@@ -1,4 +1,4 @@
-#include "app/framework/include/CListCtrl.h"
+#include "framework/include/CListCtrl.h"
 
 // What carries no text is the same message on every system; the texts cross in each implementation's
 // CListCtrlText.cpp, by the text rule.

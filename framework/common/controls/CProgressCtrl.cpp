@@ -1,6 +1,6 @@
-#include "app/framework/include/CProgressCtrl.h"
+#include "framework/include/CProgressCtrl.h"
 
-#include "app/framework/include/CommCtrl.h"
+#include "framework/include/CommCtrl.h"
 
 CProgressCtrl::CProgressCtrl() = default;
 

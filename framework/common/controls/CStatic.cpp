@@ -1,4 +1,4 @@
-#include "app/framework/include/CStatic.h"
+#include "framework/include/CStatic.h"
 
 CStatic::CStatic() = default;
 

@@ -1,4 +1,4 @@
-#include "app/framework/include/CDataExchange.h"
+#include "framework/include/CDataExchange.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,5 +1,5 @@
 // The parts of a dialog that do not depend on how its window and modal loop are made.
-#include "app/framework/include/CDialog.h"
+#include "framework/include/CDialog.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_COMMAND(IDOK, OnOK)

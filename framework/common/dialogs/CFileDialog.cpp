@@ -1,7 +1,7 @@
 // The Open and Save As dialog's settings and answer; choosing the file is each window implementation's.
-#include "app/framework/include/CFileDialog.h"
+#include "framework/include/CFileDialog.h"
 
-#include "app/framework/include/FileNames.h"
+#include "framework/include/FileNames.h"
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags, LPCSTR lpszFilter,
                          CWnd* pParentWnd)

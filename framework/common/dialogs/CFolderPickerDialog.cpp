@@ -1,5 +1,5 @@
 // The folder dialog's settings and answer; choosing the folder is each window implementation's.
-#include "app/framework/include/CFolderPickerDialog.h"
+#include "framework/include/CFolderPickerDialog.h"
 
 CFolderPickerDialog::CFolderPickerDialog(LPCSTR lpszFolder, DWORD dwFlags, CWnd* pParentWnd)
     : m_strFolder(lpszFolder), m_dwFlags(dwFlags), m_pParentWnd(pParentWnd)

@@ -1,7 +1,7 @@
-#include "app/framework/common/dialogs/MessageBoxes.h"
+#include "framework/common/dialogs/MessageBoxes.h"
 
-#include "app/framework/common/dialogs/ModalStack.h"
-#include "app/framework/include/CWinApp.h"
+#include "framework/common/dialogs/ModalStack.h"
+#include "framework/include/CWinApp.h"
 
 // A box without a caption of its own is titled with the application's name.
 int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)

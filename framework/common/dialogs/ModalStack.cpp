@@ -1,9 +1,9 @@
-#include "app/framework/common/dialogs/ModalStack.h"
+#include "framework/common/dialogs/ModalStack.h"
 
 #include <algorithm>
 
-#include "app/framework/include/CDialog.h"
-#include "app/framework/include/CWinApp.h"
+#include "framework/include/CDialog.h"
+#include "framework/include/CWinApp.h"
 
 namespace {
 

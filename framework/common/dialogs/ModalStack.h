@@ -4,7 +4,7 @@
 // or dialog given no owner, else the main window. Each system's modal loop enters and leaves it.
 #include <vector>
 
-#include "app/framework/include/WinDef.h"
+#include "framework/include/WinDef.h"
 
 class CDialog;
 

@@ -1,7 +1,7 @@
 // Data exchange between a window's members and its controls, run without the notifications it causes.
-#include "app/framework/include/CDataExchange.h"
-#include "app/framework/include/CWnd.h"
-#include "app/framework/common/windows/NotificationLockout.h"
+#include "framework/include/CDataExchange.h"
+#include "framework/include/CWnd.h"
+#include "framework/common/windows/NotificationLockout.h"
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 {

@@ -1,10 +1,10 @@
 // CFile's flow, alike on every system: the checks, the loops and what Close and Abort do with an output,
 // over the system's half (SystemFile.h) and its output in progress (OutputInProgress.h).
-#include "app/framework/include/CFile.h"
+#include "framework/include/CFile.h"
 
-#include "app/framework/common/files/OutputInProgress.h"
-#include "app/framework/common/files/SystemFile.h"
-#include "app/framework/include/FileNames.h"
+#include "framework/common/files/OutputInProgress.h"
+#include "framework/common/files/SystemFile.h"
+#include "framework/include/FileNames.h"
 
 CFile::CFile() = default;
 

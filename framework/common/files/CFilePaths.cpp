@@ -1,7 +1,7 @@
 // How a CFile names its file, alike on every system: by its full path, as FullFileName gives it.
-#include "app/framework/include/CFile.h"
+#include "framework/include/CFile.h"
 
-#include "app/framework/include/FileNames.h"
+#include "framework/include/FileNames.h"
 
 CString CFile::GetFilePath() const
 {

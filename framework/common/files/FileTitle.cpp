@@ -1,4 +1,4 @@
-#include "app/framework/include/FileNames.h"
+#include "framework/include/FileNames.h"
 
 std::string FileTitle(std::string_view path)
 {

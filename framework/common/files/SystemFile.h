@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/framework/include/WinDef.h"
+#include "framework/include/WinDef.h"
 
 namespace SystemFile {
 

@@ -1,4 +1,4 @@
-#include "app/framework/include/CCmdTarget.h"
+#include "framework/include/CCmdTarget.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "app/framework/common/messages/HandlerErrors.h"
+#include "framework/common/messages/HandlerErrors.h"
 
 #include <exception>
 #include <string>
 
-#include "app/framework/include/CFileException.h"
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/include/FileErrorMessage.h"
+#include "framework/include/CFileException.h"
+#include "framework/include/CWinApp.h"
+#include "framework/include/FileErrorMessage.h"
 
 void RunGuarded(const std::function<void()>& work)
 {

@@ -1,10 +1,10 @@
-#include "app/framework/include/CGdiObject.h"
+#include "framework/include/CGdiObject.h"
 
 #include <memory>
 
-#include "app/framework/include/CDC.h"
-#include "app/framework/common/painting/GdiHandles.h"
-#include "app/framework/common/painting/HandleWrappers.h"
+#include "framework/include/CDC.h"
+#include "framework/common/painting/GdiHandles.h"
+#include "framework/common/painting/HandleWrappers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // behind the handles, and what it tells them.
 #include <optional>
 
-#include "app/framework/include/WinGdi.h"
+#include "framework/include/WinGdi.h"
 
 enum class GdiKind { Font, Brush, Bitmap, Palette };
 

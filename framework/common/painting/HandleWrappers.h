@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "app/framework/include/WinDef.h"
+#include "framework/include/WinDef.h"
 
 // Fails when the wrapper holds a handle already or is given none.
 template <typename Handle> BOOL AttachHandle(Handle& member, Handle handle)

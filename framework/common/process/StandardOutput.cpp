@@ -1,6 +1,6 @@
-#include "app/framework/include/StandardOutput.h"
+#include "framework/include/StandardOutput.h"
 
-#include "app/framework/common/process/StandardOutputWrites.h"
+#include "framework/common/process/StandardOutputWrites.h"
 
 #include <array>
 #include <cerrno>

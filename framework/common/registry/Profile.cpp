@@ -1,6 +1,6 @@
-#include "app/framework/include/Profile.h"
+#include "framework/include/Profile.h"
 
-#include "app/framework/include/Registry.h"
+#include "framework/include/Registry.h"
 
 #include <algorithm>
 #include <cstring>

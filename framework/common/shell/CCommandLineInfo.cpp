@@ -1,4 +1,4 @@
-#include "app/framework/include/CCommandLineInfo.h"
+#include "framework/include/CCommandLineInfo.h"
 
 CCommandLineInfo::CCommandLineInfo() : m_nShellCommand(FileNew) {}
 

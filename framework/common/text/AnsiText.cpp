@@ -1,10 +1,10 @@
-#include "app/framework/include/AnsiText.h"
+#include "framework/include/AnsiText.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "film/TextCharacters.h"
+#include "utf8/TextCharacters.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::string AnsiToUtf8(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
-        if (const std::size_t length = film::Utf8SequenceLength(bytes, at)) {
+        if (const std::size_t length = utf8::SequenceLength(bytes, at)) {
             out.append(bytes.substr(at, length));
             at += length;
             continue;
@@ -48,7 +48,7 @@ std::string AnsiToUtf8(std::string_view bytes)
 bool IsValidUtf8(std::string_view bytes)
 {
     for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = film::Utf8SequenceLength(bytes, at);
+        const std::size_t length = utf8::SequenceLength(bytes, at);
         if (length == 0)
             return false;
         at += length;

@@ -1,4 +1,4 @@
-#include "app/framework/include/CString.h"
+#include "framework/include/CString.h"
 
 #include <algorithm>
 #include <cstdarg>

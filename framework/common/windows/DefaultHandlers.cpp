@@ -1,5 +1,5 @@
 // What a window does when the derived class adds nothing: the default handling of the message at hand.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 LRESULT CWnd::Default()
 {

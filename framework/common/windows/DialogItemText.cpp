@@ -1,5 +1,5 @@
 // A control's text reached through its dialog and the control's number.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 void CWnd::SetDlgItemText(int nID, LPCSTR lpszString)
 {

@@ -1,7 +1,7 @@
-#include "app/framework/common/windows/MessageDelivery.h"
+#include "framework/common/windows/MessageDelivery.h"
 
-#include "app/framework/common/messages/HandlerErrors.h"
-#include "app/framework/common/windows/WindowAccess.h"
+#include "framework/common/messages/HandlerErrors.h"
+#include "framework/common/windows/WindowAccess.h"
 
 LRESULT DeliverMessage(CWnd& wnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

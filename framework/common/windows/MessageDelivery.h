@@ -1,7 +1,7 @@
 #pragma once
 
 // Handing one message to the object attached to its window.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 // The object's WindowProc, with the message as the one Default answers for while it runs; an exception
 // from its handlers is shown and stopped there.

@@ -1,10 +1,10 @@
-#include "app/framework/common/windows/MessageRouting.h"
+#include "framework/common/windows/MessageRouting.h"
 
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/common/windows/NotificationLockout.h"
-#include "app/framework/common/windows/SystemWindows.h"
-#include "app/framework/common/windows/TopLevelWindows.h"
-#include "app/framework/common/windows/WindowAccess.h"
+#include "framework/include/CWinApp.h"
+#include "framework/common/windows/NotificationLockout.h"
+#include "framework/common/windows/SystemWindows.h"
+#include "framework/common/windows/TopLevelWindows.h"
+#include "framework/common/windows/WindowAccess.h"
 
 BOOL HandleByMessageMap(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {

@@ -4,7 +4,7 @@
 // control's notification offered back to the control first; a command no window handles given to the
 // application. CWnd's SendMessage, PostMessage, DefWindowProc, WindowProc, OnWndMsg, OnCommand and
 // OnChildNotify are written here, over each system's hooks (SystemWindows.h).
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 // A message other than a command, by the window's map; a colour query is offered to the control it is
 // about first. FALSE when the map has no handler.

@@ -2,7 +2,7 @@
 
 // While UpdateData runs for a window, its controls' notifications are dropped. Each window implementation
 // keeps the count its own way.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 class NotificationLockout {
 public:

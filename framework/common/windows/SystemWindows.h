@@ -2,7 +2,7 @@
 
 // What each window implementation gives the shared code where the two systems truly differ: how a message
 // is sent, posted and handled by default on its windows, and the messages only one of them sends.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 LRESULT SendWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

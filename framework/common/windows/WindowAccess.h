@@ -2,7 +2,7 @@
 
 // The framework's way into what CWnd keeps to itself: the message being handled, the virtual members a
 // message reaches the object through, and its message map.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 struct WindowAccess {
     static MSG& CurrentMessage(CWnd& wnd) { return wnd.m_currentMsg; }

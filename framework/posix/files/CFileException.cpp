@@ -1,4 +1,4 @@
-#include "app/framework/include/CFileException.h"
+#include "framework/include/CFileException.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
 // CFile's half on POSIX: descriptors, each file locked for exclusive use (flock).
-#include "app/framework/common/files/SystemFile.h"
+#include "framework/common/files/SystemFile.h"
 
-#include "app/framework/include/CFile.h"
+#include "framework/include/CFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
-#include "app/framework/include/FileNames.h"
-#include "app/framework/include/HomeFolder.h"
+#include "framework/include/FileNames.h"
+#include "framework/include/HomeFolder.h"
 
 #include <cstdlib>
 #include <pwd.h>

@@ -1,8 +1,8 @@
-#include "app/framework/common/files/OutputInProgress.h"
+#include "framework/common/files/OutputInProgress.h"
 
-#include "app/framework/include/CFile.h"
+#include "framework/include/CFile.h"
 
-#include "app/framework/posix/files/UnfinishedOutputs.h"
+#include "framework/posix/files/UnfinishedOutputs.h"
 
 #include <cerrno>
 #include <climits>

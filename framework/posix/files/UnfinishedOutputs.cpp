@@ -1,4 +1,4 @@
-#include "app/framework/posix/files/UnfinishedOutputs.h"
+#include "framework/posix/files/UnfinishedOutputs.h"
 
 #include <array>
 #include <atomic>

@@ -1,6 +1,6 @@
-#include "app/framework/include/Interruption.h"
+#include "framework/include/Interruption.h"
 
-#include "app/framework/posix/files/UnfinishedOutputs.h"
+#include "framework/posix/files/UnfinishedOutputs.h"
 
 #include <csignal>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "app/framework/common/process/StandardOutputWrites.h"
+#include "framework/common/process/StandardOutputWrites.h"
 
 #include <cerrno>
 #include <unistd.h>

@@ -1,8 +1,8 @@
-#include "app/framework/posix/registry/CurrentUserStore.h"
+#include "framework/posix/registry/CurrentUserStore.h"
 
-#include "app/framework/posix/registry/RegistryExportFormat.h"
-#include "app/framework/include/WinError.h"
-#include "app/framework/posix/registry/XdgDirectories.h"
+#include "framework/posix/registry/RegistryExportFormat.h"
+#include "framework/include/WinError.h"
+#include "framework/posix/registry/XdgDirectories.h"
 
 #include <algorithm>
 #include <cerrno>

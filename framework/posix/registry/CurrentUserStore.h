@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/framework/posix/registry/RegistryExportFormat.h"
-#include "app/framework/posix/registry/RegistryHive.h"
-#include "app/framework/include/WinDef.h"
+#include "framework/posix/registry/RegistryExportFormat.h"
+#include "framework/posix/registry/RegistryHive.h"
+#include "framework/include/WinDef.h"
 
 #include <filesystem>
 #include <functional>

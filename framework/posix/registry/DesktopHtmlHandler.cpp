@@ -1,7 +1,7 @@
-#include "app/framework/posix/registry/DesktopHtmlHandler.h"
+#include "framework/posix/registry/DesktopHtmlHandler.h"
 
-#include "app/framework/posix/shell/WindowsCommandLine.h"
-#include "app/framework/posix/registry/XdgDirectories.h"
+#include "framework/posix/shell/WindowsCommandLine.h"
+#include "framework/posix/registry/XdgDirectories.h"
 
 #include <fstream>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "app/framework/include/Registry.h"
+#include "framework/include/Registry.h"
 
-#include "app/framework/posix/registry/CurrentUserStore.h"
-#include "app/framework/posix/registry/RegistryExportFormat.h"
-#include "app/framework/posix/registry/RegistryHive.h"
-#include "app/framework/posix/registry/RegistryRoots.h"
+#include "framework/posix/registry/CurrentUserStore.h"
+#include "framework/posix/registry/RegistryExportFormat.h"
+#include "framework/posix/registry/RegistryHive.h"
+#include "framework/posix/registry/RegistryRoots.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
-#include "app/framework/posix/registry/RegistryExportFormat.h"
+#include "framework/posix/registry/RegistryExportFormat.h"
 
-#include "app/framework/include/AnsiText.h"
+#include "framework/include/AnsiText.h"
 
 #include <algorithm>
 #include <charconv>

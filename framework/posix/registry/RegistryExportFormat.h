@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/posix/registry/RegistryHive.h"
+#include "framework/posix/registry/RegistryHive.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/framework/posix/registry/RegistryHive.h"
+#include "framework/posix/registry/RegistryHive.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/include/WinDef.h"
+#include "framework/include/WinDef.h"
 
 #include <deque>
 #include <map>

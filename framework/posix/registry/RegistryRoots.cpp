@@ -1,9 +1,9 @@
-#include "app/framework/posix/registry/RegistryRoots.h"
+#include "framework/posix/registry/RegistryRoots.h"
 
 #include <atomic>
 
-#include "app/framework/posix/registry/CurrentUserStore.h"
-#include "app/framework/posix/registry/DesktopHtmlHandler.h"
+#include "framework/posix/registry/CurrentUserStore.h"
+#include "framework/posix/registry/DesktopHtmlHandler.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "app/framework/posix/registry/XdgDirectories.h"
+#include "framework/posix/registry/XdgDirectories.h"
 
 #include <cstdlib>
 #include <string_view>
 
-#include "app/framework/include/FileNames.h"
-#include "app/framework/include/HomeFolder.h"
+#include "framework/include/FileNames.h"
+#include "framework/include/HomeFolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/framework/posix/shell/ProgramStart.h"
+#include "framework/posix/shell/ProgramStart.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,7 +1,7 @@
-#include "app/framework/include/Shell.h"
+#include "framework/include/Shell.h"
 
-#include "app/framework/posix/shell/ProgramStart.h"
-#include "app/framework/posix/shell/WindowsCommandLine.h"
+#include "framework/posix/shell/ProgramStart.h"
+#include "framework/posix/shell/WindowsCommandLine.h"
 
 #include <cerrno>
 #include <filesystem>

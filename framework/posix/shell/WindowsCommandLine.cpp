@@ -1,4 +1,4 @@
-#include "app/framework/posix/shell/WindowsCommandLine.h"
+#include "framework/posix/shell/WindowsCommandLine.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 // The framework's stand-in for <commctrl.h>: the common controls the program uses, their window classes,
 // messages and notifications.
-#include "app/framework/posix/system/windef.h"
-#include "app/framework/posix/system/winuser.h"
+#include "framework/posix/system/windef.h"
+#include "framework/posix/system/winuser.h"
 
 // Progress bar
 inline constexpr const char* PROGRESS_CLASSA = "msctls_progress32";

@@ -1,7 +1,7 @@
 #pragma once
 
 // The common Open dialog's flags.
-#include "app/framework/posix/system/windef.h"
+#include "framework/posix/system/windef.h"
 
 inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;

@@ -1,6 +1,6 @@
 #pragma once
 
 // Accessible roles, numbered as Windows numbers them.
-#include "app/framework/posix/system/windef.h"
+#include "framework/posix/system/windef.h"
 
 inline constexpr DWORD ROLE_SYSTEM_LINK = 0x1E;

@@ -4,9 +4,9 @@
 // every word reaches the program exactly as given. ShellExecuteA, like WinExec, waits briefly (about two
 // seconds) for the program to end; one still running by then counts as started. The show command is
 // accepted and has no effect here.
-#include "app/framework/posix/system/windef.h"
-#include "app/framework/posix/system/winerror.h"
-#include "app/framework/posix/system/wintypes.h"
+#include "framework/posix/system/windef.h"
+#include "framework/posix/system/winerror.h"
+#include "framework/posix/system/wintypes.h"
 
 inline constexpr INT SE_ERR_FNF = 2;
 inline constexpr INT SE_ERR_PNF = 3;

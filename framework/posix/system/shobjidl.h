@@ -4,7 +4,7 @@
 // Here it is the desktop entry's name without ".desktop" (for instance L"com.quorbel.Reelwright"), given
 // to the windowing system as the application id (Wayland) and the desktop file name (X11). Call it before
 // the first window is created.
-#include "app/framework/posix/system/windef.h"
+#include "framework/posix/system/windef.h"
 
 // S_OK, or E_INVALIDARG for an empty or missing id.
 HRESULT SetCurrentProcessExplicitAppUserModelID(PCWSTR AppID);

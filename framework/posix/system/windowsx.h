@@ -1,7 +1,7 @@
 #pragma once
 
 // The message crackers the framework uses.
-#include "app/framework/posix/system/wintypes.h"
+#include "framework/posix/system/wintypes.h"
 
 // The signed coordinates packed into a mouse message's lParam.
 constexpr int GET_X_LPARAM(LPARAM l)

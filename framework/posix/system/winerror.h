@@ -1,7 +1,7 @@
 #pragma once
 
 // Win32 status codes returned by the registry functions and by WinExec.
-#include "app/framework/posix/system/windef.h"
+#include "framework/posix/system/windef.h"
 
 inline constexpr LONG ERROR_SUCCESS = 0;
 inline constexpr LONG ERROR_FILE_NOT_FOUND = 2;

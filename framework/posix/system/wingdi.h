@@ -1,7 +1,7 @@
 #pragma once
 
 // Win32 drawing services: device contexts, fonts, bitmaps (DIB sections), palettes and brushes.
-#include "app/framework/posix/system/wintypes.h"
+#include "framework/posix/system/wintypes.h"
 
 inline constexpr int LF_FACESIZE = 32;
 inline constexpr LONG FW_DONTCARE = 0;

@@ -8,8 +8,8 @@
 // "<file type>\shell\open\command", whose default value is the command line with %1 for the address.
 // Names compare without regard to ASCII case. Names of keys and values that are created must be one line
 // of UTF-8 (ERROR_INVALID_PARAMETER otherwise), and no part of a key path may be empty (ERROR_BAD_PATHNAME).
-#include "app/framework/posix/system/windef.h"
-#include "app/framework/posix/system/winerror.h"
+#include "framework/posix/system/windef.h"
+#include "framework/posix/system/winerror.h"
 
 using HKEY = struct HKEY__*;
 using PHKEY = HKEY*;

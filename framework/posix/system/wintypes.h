@@ -4,7 +4,7 @@
 // only the framework knows what stands behind them.
 #include <cstdint>
 
-#include "app/framework/posix/system/windef.h"
+#include "framework/posix/system/windef.h"
 
 using UINT_PTR = std::uintptr_t;
 using LONG_PTR = std::intptr_t;

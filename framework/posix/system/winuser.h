@@ -2,8 +2,8 @@
 
 // Win32 window services: messages, notifications, system commands, message boxes, menus, cursors, icons
 // and the window functions the program calls directly.
-#include "app/framework/include/WinStyles.h"
-#include "app/framework/posix/system/wintypes.h"
+#include "framework/include/WinStyles.h"
+#include "framework/posix/system/wintypes.h"
 
 // Messages
 inline constexpr UINT WM_SIZE = 0x0005;
@@ -46,11 +46,15 @@ inline constexpr WPARAM SIZE_MINIMIZED = 1;
 inline constexpr WPARAM SIZE_MAXIMIZED = 2;
 
 // Virtual-key codes of the keys the program names (letters and digits are their capitals)
+inline constexpr int VK_TAB = 0x09;
 inline constexpr int VK_RETURN = 0x0D;
 inline constexpr int VK_SHIFT = 0x10;
 inline constexpr int VK_CONTROL = 0x11;
 inline constexpr int VK_MENU = 0x12;
+inline constexpr int VK_ESCAPE = 0x1B;
 inline constexpr int VK_SPACE = 0x20;
+inline constexpr int VK_DELETE = 0x2E;
+inline constexpr int VK_F1 = 0x70;
 inline constexpr int VK_F5 = 0x74;
 // The key's state: the high bit set while it is held down.
 SHORT GetKeyState(int nVirtKey);

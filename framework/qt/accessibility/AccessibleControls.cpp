@@ -1,13 +1,13 @@
-#include "app/framework/qt/accessibility/AccessibleControls.h"
+#include "framework/qt/accessibility/AccessibleControls.h"
 
 #include <QAccessible>
 
-#include "app/framework/include/Accessibility.h"
-#include "app/framework/qt/accessibility/AccessibleGroupBox.h"
-#include "app/framework/qt/accessibility/AccessibleStatic.h"
-#include "app/framework/qt/accessibility/CaptionNames.h"
-#include "app/framework/qt/controls/ControlWidgets.h"
-#include "app/framework/qt/windows/QtText.h"
+#include "framework/include/Accessibility.h"
+#include "framework/qt/accessibility/AccessibleGroupBox.h"
+#include "framework/qt/accessibility/AccessibleStatic.h"
+#include "framework/qt/accessibility/CaptionNames.h"
+#include "framework/qt/controls/ControlWidgets.h"
+#include "framework/qt/windows/QtText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "app/framework/qt/accessibility/AccessibleGroupBox.h"
+#include "framework/qt/accessibility/AccessibleGroupBox.h"
 
-#include "app/framework/qt/accessibility/CaptionNames.h"
-#include "app/framework/qt/controls/ControlWidgets.h"
+#include "framework/qt/accessibility/CaptionNames.h"
+#include "framework/qt/controls/ControlWidgets.h"
 
 AccessibleGroupBox::AccessibleGroupBox(GroupBoxControl* control) : QAccessibleWidget(control, QAccessible::Grouping) {}
 

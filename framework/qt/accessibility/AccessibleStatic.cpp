@@ -1,10 +1,10 @@
-#include "app/framework/qt/accessibility/AccessibleStatic.h"
+#include "framework/qt/accessibility/AccessibleStatic.h"
 
 #include <QMetaObject>
 
-#include "app/framework/qt/accessibility/CaptionNames.h"
-#include "app/framework/qt/controls/ControlWidgets.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/accessibility/CaptionNames.h"
+#include "framework/qt/controls/ControlWidgets.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 AccessibleStatic::AccessibleStatic(StaticControl* control) : QAccessibleWidget(control, QAccessible::StaticText) {}
 

@@ -1,11 +1,11 @@
-#include "app/framework/qt/accessibility/CaptionNames.h"
+#include "framework/qt/accessibility/CaptionNames.h"
 
 #include <QFontMetrics>
 #include <climits>
 #include <vector>
 
-#include "app/framework/common/accessibility/CaptionRule.h"
-#include "app/framework/qt/controls/ControlWidgets.h"
+#include "framework/common/accessibility/CaptionRule.h"
+#include "framework/qt/controls/ControlWidgets.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // How assistive tools name a control that has no text of its own: by the caption beside it
-// (app/framework/common/accessibility/CaptionRule.h), measured on the Qt widgets.
+// (framework/common/accessibility/CaptionRule.h), measured on the Qt widgets.
 #include <QString>
 
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 // The caption beside the control; empty when no static text stands to its left at its height.
 QString CaptionBeside(const HWND__& control);

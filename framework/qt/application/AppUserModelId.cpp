@@ -1,4 +1,4 @@
-#include "app/framework/include/AppUserModelId.h"
+#include "framework/include/AppUserModelId.h"
 
 #include <QGuiApplication>
 #include <QString>

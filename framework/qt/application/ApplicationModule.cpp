@@ -1,7 +1,7 @@
 // What the application object takes from Qt: the module its resources are found by and the message loop.
 #include <QApplication>
 
-#include "app/framework/include/CWinApp.h"
+#include "framework/include/CWinApp.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/include/Interruption.h"
+#include "framework/include/CWinApp.h"
+#include "framework/include/Interruption.h"
 
 namespace {
 

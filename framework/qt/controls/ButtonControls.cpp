@@ -1,10 +1,10 @@
-#include "app/framework/qt/controls/ButtonControls.h"
+#include "framework/qt/controls/ButtonControls.h"
 
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "app/framework/qt/controls/KeyboardCues.h"
+#include "framework/qt/controls/KeyboardCues.h"
 
 namespace {
 

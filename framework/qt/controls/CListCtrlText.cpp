@@ -1,8 +1,10 @@
-#include "app/framework/include/CListCtrl.h"
+#include "framework/include/CListCtrl.h"
+
+#include "framework/common/controls/ListItemText.h"
 
 #include <vector>
 
-#include "app/framework/qt/controls/ListViewControl.h"
+#include "framework/qt/controls/ListViewControl.h"
 
 // On Linux the list view takes the program's 8-bit text itself (the -A messages) and shows it by the text rule.
 
@@ -40,15 +42,5 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText)
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem)
 {
-    // The control copies what fits and says how much; a buffer that came back full may have cut the text.
-    for (std::size_t size = 256;; size *= 2) {
-        std::vector<char> buffer(size);
-        LVITEMA item{};
-        item.iSubItem = nSubItem;
-        item.pszText = buffer.data();
-        item.cchTextMax = int(size);
-        const std::size_t length = std::size_t(SendMessage(LVM_GETITEMTEXTA, WPARAM(nItem), reinterpret_cast<LPARAM>(&item)));
-        if (length + 1 < size)
-            return CString(std::string(buffer.data(), length));
-    }
+    return CString(ListItemText<LVITEMA, char>(*this, LVM_GETITEMTEXTA, nItem, nSubItem));
 }

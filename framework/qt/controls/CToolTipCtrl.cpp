@@ -1,4 +1,4 @@
-#include "app/framework/include/CToolTipCtrl.h"
+#include "framework/include/CToolTipCtrl.h"
 
 #include <QTimer>
 #include <QToolTip>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <windowsx.h>
 
-#include "app/framework/qt/windows/QtText.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/windows/QtText.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 namespace {
 

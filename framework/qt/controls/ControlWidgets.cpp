@@ -1,4 +1,4 @@
-#include "app/framework/qt/controls/ControlWidgets.h"
+#include "framework/qt/controls/ControlWidgets.h"
 
 #include <algorithm>
 
@@ -12,15 +12,15 @@
 #include <QPushButton>
 #include <qdrawutil.h>
 
-#include "app/framework/common/accessibility/CaptionRule.h"
-#include "app/framework/include/CommCtrl.h"
-#include "app/framework/qt/controls/ButtonControls.h"
-#include "app/framework/qt/controls/KeyboardCues.h"
-#include "app/framework/qt/controls/ListViewControl.h"
-#include "app/framework/qt/windows/Dispatch.h"
-#include "app/framework/qt/painting/GdiRecords.h"
-#include "app/framework/qt/painting/TextContrast.h"
-#include "app/framework/qt/windows/QtText.h"
+#include "framework/common/accessibility/CaptionRule.h"
+#include "framework/include/CommCtrl.h"
+#include "framework/qt/controls/ButtonControls.h"
+#include "framework/qt/controls/KeyboardCues.h"
+#include "framework/qt/controls/ListViewControl.h"
+#include "framework/qt/windows/Dispatch.h"
+#include "framework/qt/painting/GdiRecords.h"
+#include "framework/qt/painting/TextContrast.h"
+#include "framework/qt/windows/QtText.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <string>
 
-#include "app/framework/qt/resources/DialogUnits.h"
-#include "app/framework/qt/resources/ResourceTables.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/resources/DialogUnits.h"
+#include "framework/qt/resources/ResourceTables.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 // A static control. It paints itself through WM_PAINT, so that an attached object may take over.
 class StaticControl : public QWidget {

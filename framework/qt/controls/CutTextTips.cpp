@@ -1,11 +1,11 @@
-#include "app/framework/qt/controls/CutTextTips.h"
+#include "framework/qt/controls/CutTextTips.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
 
-#include "app/framework/qt/controls/ControlWidgets.h"
+#include "framework/qt/controls/ControlWidgets.h"
 
 namespace {
 

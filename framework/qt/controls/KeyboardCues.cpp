@@ -1,4 +1,4 @@
-#include "app/framework/qt/controls/KeyboardCues.h"
+#include "framework/qt/controls/KeyboardCues.h"
 
 #include <QEvent>
 #include <QPainter>

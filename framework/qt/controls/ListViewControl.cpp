@@ -1,4 +1,4 @@
-#include "app/framework/qt/controls/ListViewControl.h"
+#include "framework/qt/controls/ListViewControl.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -16,8 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/framework/include/CommCtrl.h"
-#include "app/framework/qt/windows/QtText.h"
+#include "framework/include/CommCtrl.h"
+#include "framework/qt/windows/QtText.h"
+#include "framework/qt/windows/VirtualKeys.h"
 
 namespace {
 
@@ -311,27 +312,9 @@ QVariant RowForeground(HWND hWnd, int row, LPARAM param)
     return QColor(int(draw.clrText & 0xFF), int((draw.clrText >> 8) & 0xFF), int((draw.clrText >> 16) & 0xFF));
 }
 
-// The virtual-key code of a key, for LVN_KEYDOWN: letters and digits as their capitals, and the keys the
-// program may act on.
-WORD VirtualKey(const QKeyEvent& event)
-{
-    const int key = event.key();
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return WORD(key);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return WORD(0x70 + (key - Qt::Key_F1));
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Delete: return 0x2E;
-    case Qt::Key_Space: return 0x20;
-    default: return 0;
-    }
-}
-
 void ListViewControl::keyPressEvent(QKeyEvent* event)
 {
-    if (const WORD key = VirtualKey(*event)) {
+    if (const WORD key = VirtualKey(event->key())) {
         NMLVKEYDOWN keyDown{};
         keyDown.hdr.code = LVN_KEYDOWN;
         keyDown.wVKey = key;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 class QWidget;
 

@@ -1,11 +1,11 @@
-#include "app/framework/include/CDialog.h"
+#include "framework/include/CDialog.h"
 
 #include <QEventLoop>
 
-#include "app/framework/qt/dialogs/DialogWindow.h"
-#include "app/framework/qt/dialogs/ModalLoops.h"
-#include "app/framework/qt/resources/ResourceTables.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/dialogs/DialogWindow.h"
+#include "framework/qt/dialogs/ModalLoops.h"
+#include "framework/qt/resources/ResourceTables.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 struct CDialog::Modal {
     QEventLoop loop;

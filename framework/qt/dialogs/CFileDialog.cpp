@@ -1,12 +1,12 @@
-#include "app/framework/include/CFileDialog.h"
+#include "framework/include/CFileDialog.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
-#include "app/framework/qt/dialogs/ModalLoops.h"
-#include "app/framework/qt/dialogs/UserPrompts.h"
+#include "framework/qt/dialogs/ModalLoops.h"
+#include "framework/qt/dialogs/UserPrompts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "app/framework/include/CFolderPickerDialog.h"
+#include "framework/include/CFolderPickerDialog.h"
 
-#include "app/framework/common/dialogs/ModalStack.h"
-#include "app/framework/qt/dialogs/UserPrompts.h"
+#include "framework/common/dialogs/ModalStack.h"
+#include "framework/qt/dialogs/UserPrompts.h"
 
 INT_PTR CFolderPickerDialog::DoModal()
 {

@@ -1,6 +1,6 @@
-#include "app/framework/include/CMenu.h"
+#include "framework/include/CMenu.h"
 
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 CMenu::CMenu() = default;
 

@@ -1,4 +1,4 @@
-#include "app/framework/qt/dialogs/DialogWindow.h"
+#include "framework/qt/dialogs/DialogWindow.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -8,16 +8,16 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/qt/accessibility/AccessibleControls.h"
-#include "app/framework/qt/controls/ControlWidgets.h"
-#include "app/framework/qt/controls/CutTextTips.h"
-#include "app/framework/qt/controls/KeyboardCues.h"
-#include "app/framework/qt/resources/DialogUnits.h"
-#include "app/framework/qt/windows/EventBridge.h"
-#include "app/framework/qt/painting/GdiRecords.h"
-#include "app/framework/qt/dialogs/SystemMenu.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/include/CWinApp.h"
+#include "framework/qt/accessibility/AccessibleControls.h"
+#include "framework/qt/controls/ControlWidgets.h"
+#include "framework/qt/controls/CutTextTips.h"
+#include "framework/qt/controls/KeyboardCues.h"
+#include "framework/qt/resources/DialogUnits.h"
+#include "framework/qt/windows/EventBridge.h"
+#include "framework/qt/painting/GdiRecords.h"
+#include "framework/qt/dialogs/SystemMenu.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 namespace {
 

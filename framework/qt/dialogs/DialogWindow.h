@@ -6,8 +6,8 @@
 // own, else the system menu, which so stays in reach where the window manager keeps Alt+Space.
 #include <QDialog>
 
-#include "app/framework/qt/resources/ResourceTables.h"
-#include "app/framework/include/WinUser.h"
+#include "framework/qt/resources/ResourceTables.h"
+#include "framework/include/WinUser.h"
 
 class DialogWindow : public QDialog {
 public:

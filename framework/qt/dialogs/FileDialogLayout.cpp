@@ -1,4 +1,4 @@
-#include "app/framework/qt/dialogs/FileDialogLayout.h"
+#include "framework/qt/dialogs/FileDialogLayout.h"
 
 #include <QFileDialog>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "app/framework/common/dialogs/MessageBoxes.h"
+#include "framework/common/dialogs/MessageBoxes.h"
 
-#include "app/framework/qt/dialogs/UserPrompts.h"
+#include "framework/qt/dialogs/UserPrompts.h"
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {

@@ -1,10 +1,10 @@
-#include "app/framework/qt/dialogs/ModalLoops.h"
+#include "framework/qt/dialogs/ModalLoops.h"
 
 #include <QDialog>
 #include <QEventLoop>
 
-#include "app/framework/qt/dialogs/OwnerInputBlock.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/dialogs/OwnerInputBlock.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 
 // Modal loops in progress: owners disabled while a loop runs, the dialog on the modal stack
-// (app/framework/common/dialogs/ModalStack.h), and who is told when a modal dialog is shown.
+// (framework/common/dialogs/ModalStack.h), and who is told when a modal dialog is shown.
 #include <QWidget>
 #include <functional>
 #include <memory>
 
-#include "app/framework/common/dialogs/ModalStack.h"
-#include "app/framework/include/WinUser.h"
+#include "framework/common/dialogs/ModalStack.h"
+#include "framework/include/WinUser.h"
 
 class CDialog;
 class OwnerInputBlock;

@@ -1,4 +1,4 @@
-#include "app/framework/qt/dialogs/OwnerInputBlock.h"
+#include "framework/qt/dialogs/OwnerInputBlock.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
-#include "app/framework/qt/dialogs/SystemMenu.h"
+#include "framework/qt/dialogs/SystemMenu.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/qt/windows/QtText.h"
+#include "framework/include/CWinApp.h"
+#include "framework/qt/windows/QtText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // WM_SYSCOMMAND with its id.
 #include <QPoint>
 
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 // The window's menu, made on first use; revert puts back the standard entries.
 HMENU SystemMenuOf(HWND__& window, BOOL revert);

@@ -1,4 +1,4 @@
-#include "app/framework/qt/dialogs/UserPrompts.h"
+#include "framework/qt/dialogs/UserPrompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,11 +7,11 @@
 #include <QMessageBox>
 #include <vector>
 
-#include "app/framework/include/CFileDialog.h"
-#include "app/framework/qt/dialogs/FileDialogLayout.h"
-#include "app/framework/qt/dialogs/ModalLoops.h"
-#include "app/framework/qt/windows/QtText.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/include/CFileDialog.h"
+#include "framework/qt/dialogs/FileDialogLayout.h"
+#include "framework/qt/dialogs/ModalLoops.h"
+#include "framework/qt/windows/QtText.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/framework/include/WinUser.h"
+#include "framework/include/WinUser.h"
 
 // A file dialog as CFileDialog asks for it.
 struct FileDialogRequest {

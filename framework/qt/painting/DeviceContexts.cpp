@@ -4,10 +4,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "app/framework/qt/painting/DisplayDevice.h"
-#include "app/framework/qt/painting/GdiRecords.h"
-#include "app/framework/qt/windows/QtText.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/painting/DisplayDevice.h"
+#include "framework/qt/painting/GdiRecords.h"
+#include "framework/qt/windows/QtText.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <optional>
 
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/qt/painting/GdiRecords.h"
-#include "app/framework/qt/resources/ResourceTables.h"
+#include "framework/include/CWinApp.h"
+#include "framework/qt/painting/GdiRecords.h"
+#include "framework/qt/resources/ResourceTables.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "app/framework/qt/resources/DialogUnits.h"
-#include "app/framework/qt/painting/GdiRecords.h"
+#include "framework/qt/resources/DialogUnits.h"
+#include "framework/qt/painting/GdiRecords.h"
 
 namespace {
 

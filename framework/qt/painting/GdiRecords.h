@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/framework/common/painting/GdiHandles.h"
-#include "app/framework/include/WinGdi.h"
-#include "app/framework/include/WinUser.h"
+#include "framework/common/painting/GdiHandles.h"
+#include "framework/include/WinGdi.h"
+#include "framework/include/WinUser.h"
 
 struct GdiObjectRecord {
     GdiKind kind;

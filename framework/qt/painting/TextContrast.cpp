@@ -1,4 +1,4 @@
-#include "app/framework/qt/painting/TextContrast.h"
+#include "framework/qt/painting/TextContrast.h"
 
 #include <algorithm>
 #include <cmath>

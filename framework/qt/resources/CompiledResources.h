@@ -2,7 +2,7 @@
 
 // The tables that the build's resource compiler generates from reelwright.rc; ResourceTables.h is how the
 // program reads them.
-#include "app/framework/qt/resources/ResourceTables.h"
+#include "framework/qt/resources/ResourceTables.h"
 
 #include <span>
 #include <string_view>

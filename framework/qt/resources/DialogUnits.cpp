@@ -1,4 +1,4 @@
-#include "app/framework/qt/resources/DialogUnits.h"
+#include "framework/qt/resources/DialogUnits.h"
 
 #include <QFontMetrics>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QPoint>
 
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 struct HICON__ {
     QIcon icon;

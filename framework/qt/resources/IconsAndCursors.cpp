@@ -8,10 +8,10 @@
 #include <map>
 #include <memory>
 
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/qt/painting/GdiRecords.h"
-#include "app/framework/qt/resources/IconRecords.h"
-#include "app/framework/qt/resources/ResourceTables.h"
+#include "framework/include/CWinApp.h"
+#include "framework/qt/painting/GdiRecords.h"
+#include "framework/qt/resources/IconRecords.h"
+#include "framework/qt/resources/ResourceTables.h"
 
 namespace {
 

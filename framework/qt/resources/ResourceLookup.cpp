@@ -1,4 +1,4 @@
-#include "app/framework/qt/resources/CompiledResources.h"
+#include "framework/qt/resources/CompiledResources.h"
 
 #include <algorithm>
 

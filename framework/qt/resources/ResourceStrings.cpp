@@ -2,8 +2,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/qt/resources/ResourceTables.h"
+#include "framework/include/CWinApp.h"
+#include "framework/qt/resources/ResourceTables.h"
 
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size)
 {

@@ -1,22 +1,22 @@
-#include "app/framework/include/CWnd.h"
-#include "app/framework/include/CListCtrl.h"
-#include "app/framework/include/CProgressCtrl.h"
+#include "framework/include/CWnd.h"
+#include "framework/include/CListCtrl.h"
+#include "framework/include/CProgressCtrl.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
 
-#include "app/framework/include/CButton.h"
-#include "app/framework/include/CDC.h"
-#include "app/framework/include/CEdit.h"
-#include "app/framework/include/CStatic.h"
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/qt/controls/ControlWidgets.h"
-#include "app/framework/include/CGdiObject.h"
-#include "app/framework/qt/windows/Dispatch.h"
-#include "app/framework/qt/dialogs/SystemMenu.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/include/CButton.h"
+#include "framework/include/CDC.h"
+#include "framework/include/CEdit.h"
+#include "framework/include/CStatic.h"
+#include "framework/include/CWinApp.h"
+#include "framework/qt/controls/ControlWidgets.h"
+#include "framework/include/CGdiObject.h"
+#include "framework/qt/windows/Dispatch.h"
+#include "framework/qt/dialogs/SystemMenu.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 namespace {
 

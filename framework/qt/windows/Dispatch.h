@@ -1,8 +1,8 @@
 #pragma once
 
 // How messages reach windows: the attached object's message map, else the window class's own behaviour.
-#include "app/framework/include/CWnd.h"
-#include "app/framework/common/messages/HandlerErrors.h"
+#include "framework/include/CWnd.h"
+#include "framework/common/messages/HandlerErrors.h"
 
 // What the window's class does with a message no object handled: painting a static, the check state of
 // a check box, the text, font and icons of any window, WM_SYSCOMMAND's standard commands...

@@ -1,4 +1,4 @@
-#include "app/framework/qt/windows/EventBridge.h"
+#include "framework/qt/windows/EventBridge.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -7,10 +7,11 @@
 #include <QObject>
 #include <QWidget>
 
-#include "app/framework/qt/controls/KeyboardCues.h"
-#include "app/framework/qt/windows/Dispatch.h"
-#include "app/framework/qt/resources/IconRecords.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/controls/KeyboardCues.h"
+#include "framework/qt/windows/Dispatch.h"
+#include "framework/qt/windows/VirtualKeys.h"
+#include "framework/qt/resources/IconRecords.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 namespace {
 
@@ -34,23 +35,6 @@ WPARAM ButtonsHeld(Qt::MouseButtons buttons)
 {
     return (buttons & Qt::LeftButton ? MK_LBUTTON : 0) | (buttons & Qt::RightButton ? MK_RBUTTON : 0) |
            (buttons & Qt::MiddleButton ? MK_MBUTTON : 0);
-}
-
-// Letters and digits are their own key codes; the few others the dialogs meet have theirs.
-WPARAM VirtualKey(int key)
-{
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return WPARAM(key);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return WPARAM(0x70 + (key - Qt::Key_F1));
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Escape: return 0x1B;
-    case Qt::Key_Tab: return 0x09;
-    case Qt::Key_Space: return 0x20;
-    default: return 0;
-    }
 }
 
 MSG MakeMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, QPoint screen)

@@ -1,5 +1,5 @@
 // Files dropped on a window that accepts them, delivered as WM_DROPFILES.
-#include "app/framework/include/DroppedFiles.h"
+#include "framework/include/DroppedFiles.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 struct HDROP__ {
     std::vector<std::string> files;  // full paths, as the file system spells them

@@ -1,10 +1,10 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "app/framework/common/windows/MessageDelivery.h"
-#include "app/framework/common/windows/SystemWindows.h"
-#include "app/framework/qt/windows/Dispatch.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/common/windows/MessageDelivery.h"
+#include "framework/common/windows/SystemWindows.h"
+#include "framework/qt/windows/Dispatch.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -1,6 +1,6 @@
-#include "app/framework/common/windows/NotificationLockout.h"
+#include "framework/common/windows/NotificationLockout.h"
 
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 // The count lives in the window's record; the destructor restores it even when an exchange throws.
 NotificationLockout::NotificationLockout(HWND hWnd) : m_hWnd(hWnd)

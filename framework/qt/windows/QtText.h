@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/framework/include/AnsiText.h"
+#include "framework/include/AnsiText.h"
 
 inline QString ToQt(std::string_view bytes)
 {

@@ -1,6 +1,6 @@
-#include "app/framework/common/windows/TopLevelWindows.h"
+#include "framework/common/windows/TopLevelWindows.h"
 
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 // A dialog has no parent, only an owner; a handle that is no window is not one.
 bool IsTopLevelWindow(HWND hWnd)

@@ -1,11 +1,11 @@
 #include <QWidget>
 
-#include "app/framework/include/CommCtrl.h"
-#include "app/framework/qt/controls/ControlWidgets.h"
-#include "app/framework/qt/controls/ListViewControl.h"
-#include "app/framework/qt/windows/Dispatch.h"
-#include "app/framework/qt/painting/GdiRecords.h"
-#include "app/framework/qt/resources/IconRecords.h"
+#include "framework/include/CommCtrl.h"
+#include "framework/qt/controls/ControlWidgets.h"
+#include "framework/qt/controls/ListViewControl.h"
+#include "framework/qt/windows/Dispatch.h"
+#include "framework/qt/painting/GdiRecords.h"
+#include "framework/qt/resources/IconRecords.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/qt/windows/WindowRecord.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "app/framework/include/WinGdi.h"
+#include "framework/include/WinGdi.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/include/CMenu.h"
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CMenu.h"
+#include "framework/include/CWnd.h"
 
 enum class WindowKind { Dialog, Static, PushButton, CheckBox, GroupBox, Edit, ToolTip, Progress, ListView };
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/framework/common/dialogs/ModalStack.h"
-#include "app/framework/include/CDialog.h"
-#include "app/framework/testing/UiTestSeams.h"
-#include "app/framework/win32/dialogs/ModalDialogs.h"
+#include "framework/common/dialogs/ModalStack.h"
+#include "framework/include/CDialog.h"
+#include "framework/testing/UiTestSeams.h"
+#include "framework/win32/dialogs/ModalDialogs.h"
 
 namespace {
 

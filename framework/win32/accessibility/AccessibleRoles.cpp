@@ -1,10 +1,10 @@
-#include "app/framework/include/Accessibility.h"
+#include "framework/include/Accessibility.h"
 
 #include <cwchar>
 #include <initguid.h>  // the annotation service's class and property ids, defined here
 #include <oleacc.h>
 
-#include "app/framework/win32/text/WideText.h"
+#include "framework/win32/text/WideText.h"
 
 namespace {
 

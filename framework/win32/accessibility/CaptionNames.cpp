@@ -1,4 +1,4 @@
-#include "app/framework/win32/accessibility/CaptionNames.h"
+#include "framework/win32/accessibility/CaptionNames.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -6,7 +6,7 @@
 #include <oleacc.h>
 #include <vector>
 
-#include "app/framework/common/accessibility/CaptionRule.h"
+#include "framework/common/accessibility/CaptionRule.h"
 
 namespace {
 

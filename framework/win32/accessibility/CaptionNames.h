@@ -1,12 +1,12 @@
 #pragma once
 
 // How assistive tools name a control that has no text of its own: by the caption beside it
-// (app/framework/common/accessibility/CaptionRule.h), measured on the system's windows. The system's own rule
+// (framework/common/accessibility/CaptionRule.h), measured on the system's windows. The system's own rule
 // takes the static text before an edit box in the tab order, which names the Input box after the group box
 // above it, and names a static text by its text, so an information label would be read as its value alone.
 #include <string>
 
-#include "app/framework/include/WinDef.h"
+#include "framework/include/WinDef.h"
 
 // The caption beside the control; empty when no static text stands to its left at its height.
 std::wstring CaptionBeside(HWND control);

@@ -1,6 +1,6 @@
 // What the application object takes from the system: the module its resources are found in and the
 // message loop.
-#include "app/framework/include/CWinApp.h"
+#include "framework/include/CWinApp.h"
 
 int CWinApp::Run()
 {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/include/ConsoleProgram.h"
-#include "app/framework/include/FileNames.h"
-#include "app/framework/win32/text/WideText.h"
+#include "framework/include/CWinApp.h"
+#include "framework/include/ConsoleProgram.h"
+#include "framework/include/FileNames.h"
+#include "framework/win32/text/WideText.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "app/framework/include/CListCtrl.h"
+#include "framework/include/CListCtrl.h"
+
+#include "framework/common/controls/ListItemText.h"
 
 #include <string>
 #include <vector>
 
-#include "app/framework/win32/text/WideText.h"
+#include "framework/win32/text/WideText.h"
 
 // On Windows the texts cross to the system's list view in UTF-16 (the -W messages), by the text rule.
 
@@ -53,15 +55,5 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText)
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem)
 {
-    // The control copies what fits and says how much; a buffer that came back full may have cut the text.
-    for (std::size_t size = 256;; size *= 2) {
-        std::vector<wchar_t> buffer(size);
-        LVITEMW item{};
-        item.iSubItem = nSubItem;
-        item.pszText = buffer.data();
-        item.cchTextMax = int(size);
-        const std::size_t length = std::size_t(SendMessage(LVM_GETITEMTEXTW, WPARAM(nItem), reinterpret_cast<LPARAM>(&item)));
-        if (length + 1 < size)
-            return CString(ProgramTextFromWide(std::wstring_view(buffer.data(), length)));
-    }
+    return CString(ProgramTextFromWide(ListItemText<LVITEMW, wchar_t>(*this, LVM_GETITEMTEXTW, nItem, nSubItem)));
 }

@@ -1,10 +1,10 @@
-#include "app/framework/include/CToolTipCtrl.h"
+#include "framework/include/CToolTipCtrl.h"
 
 #include <commctrl.h>
 #include <string>
 
-#include "app/framework/win32/text/WideText.h"
-#include "app/framework/win32/windows/WindowObjects.h"
+#include "framework/win32/text/WideText.h"
+#include "framework/win32/windows/WindowObjects.h"
 
 namespace {
 

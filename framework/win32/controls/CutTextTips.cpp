@@ -1,4 +1,4 @@
-#include "app/framework/win32/controls/CutTextTips.h"
+#include "framework/win32/controls/CutTextTips.h"
 
 #include <commctrl.h>
 #include <set>

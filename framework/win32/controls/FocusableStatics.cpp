@@ -1,9 +1,9 @@
-#include "app/framework/win32/controls/FocusableStatics.h"
+#include "framework/win32/controls/FocusableStatics.h"
 
 #include <cwchar>
 #include <string>
 
-#include "app/framework/win32/windows/WindowObjects.h"
+#include "framework/win32/windows/WindowObjects.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "app/framework/include/CDialog.h"
+#include "framework/include/CDialog.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "app/framework/include/CWinApp.h"
-#include "app/framework/include/CommCtrl.h"
-#include "app/framework/win32/accessibility/CaptionNames.h"
-#include "app/framework/win32/controls/CutTextTips.h"
-#include "app/framework/win32/dialogs/ModalDialogs.h"
-#include "app/framework/win32/windows/WindowObjects.h"
+#include "framework/include/CWinApp.h"
+#include "framework/include/CommCtrl.h"
+#include "framework/win32/accessibility/CaptionNames.h"
+#include "framework/win32/controls/CutTextTips.h"
+#include "framework/win32/dialogs/ModalDialogs.h"
+#include "framework/win32/windows/WindowObjects.h"
 
 struct CDialog::Modal {
     int result = -1;

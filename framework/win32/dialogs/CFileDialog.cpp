@@ -1,10 +1,10 @@
-#include "app/framework/include/CFileDialog.h"
+#include "framework/include/CFileDialog.h"
 
 #include <algorithm>
 #include <string>
 
-#include "app/framework/win32/dialogs/ModalDialogs.h"
-#include "app/framework/win32/text/WideText.h"
+#include "framework/win32/dialogs/ModalDialogs.h"
+#include "framework/win32/text/WideText.h"
 
 namespace {
 

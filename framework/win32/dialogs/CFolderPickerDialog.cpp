@@ -1,10 +1,10 @@
-#include "app/framework/include/CFolderPickerDialog.h"
+#include "framework/include/CFolderPickerDialog.h"
 
 #include <array>
 #include <shlobj.h>
 
-#include "app/framework/win32/dialogs/ModalDialogs.h"
-#include "app/framework/win32/text/WideText.h"
+#include "framework/win32/dialogs/ModalDialogs.h"
+#include "framework/win32/text/WideText.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "app/framework/include/CMenu.h"
+#include "framework/include/CMenu.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "app/framework/win32/text/WideText.h"
+#include "framework/win32/text/WideText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Message boxes: the system's own, their texts crossing to it in UTF-16.
-#include "app/framework/common/dialogs/MessageBoxes.h"
+#include "framework/common/dialogs/MessageBoxes.h"
 
-#include "app/framework/win32/text/WideText.h"
+#include "framework/win32/text/WideText.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "app/framework/win32/dialogs/ModalDialogs.h"
+#include "framework/win32/dialogs/ModalDialogs.h"
 
 #include <string_view>
 
-#include "app/framework/common/painting/GdiHandles.h"
-#include "app/framework/win32/windows/WindowObjects.h"
+#include "framework/common/painting/GdiHandles.h"
+#include "framework/win32/windows/WindowObjects.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // Modal dialogs on the system's windows: the owner disabled while a dialog's loop runs, the dialog on the
-// modal stack (app/framework/common/dialogs/ModalStack.h), and the idle work of the modal loops.
-#include "app/framework/common/dialogs/ModalStack.h"
-#include "app/framework/include/WinDef.h"
+// modal stack (framework/common/dialogs/ModalStack.h), and the idle work of the modal loops.
+#include "framework/common/dialogs/ModalStack.h"
+#include "framework/include/WinDef.h"
 
 // While it lives, the dialog is the innermost modal one and its owner is disabled.
 class ModalScope {

@@ -1,10 +1,10 @@
 // CFile's half on Windows: handles opened with share mode 0, so nobody else may open the file meanwhile.
 // The handle is kept in CFile's int as HandleToLong gives it: Windows keeps handle values within 32 bits,
 // and INVALID_HANDLE_VALUE becomes CFile::hFileNull.
-#include "app/framework/common/files/SystemFile.h"
+#include "framework/common/files/SystemFile.h"
 
-#include "app/framework/include/CFile.h"
-#include "app/framework/include/FileNames.h"
+#include "framework/include/CFile.h"
+#include "framework/include/FileNames.h"
 
 #include <algorithm>
 #include <windows.h>

@@ -1,8 +1,8 @@
-#include "app/framework/include/FileNames.h"
-#include "app/framework/include/HomeFolder.h"
+#include "framework/include/FileNames.h"
+#include "framework/include/HomeFolder.h"
 
-#include "app/framework/win32/files/LongFileNames.h"
-#include "app/framework/win32/text/WideText.h"
+#include "framework/win32/files/LongFileNames.h"
+#include "framework/win32/text/WideText.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/framework/win32/files/LongFileNames.h"
+#include "framework/win32/files/LongFileNames.h"
 
 #include <string_view>
 

@@ -1,10 +1,10 @@
-#include "app/framework/common/files/OutputInProgress.h"
+#include "framework/common/files/OutputInProgress.h"
 
-#include "app/framework/include/CFile.h"
-#include "app/framework/include/FileNames.h"
-#include "app/framework/win32/text/WideText.h"
+#include "framework/include/CFile.h"
+#include "framework/include/FileNames.h"
+#include "framework/win32/text/WideText.h"
 
-#include "app/framework/win32/files/LongFileNames.h"
+#include "framework/win32/files/LongFileNames.h"
 
 #include <cstddef>
 #include <cstring>

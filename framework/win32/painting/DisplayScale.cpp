@@ -1,4 +1,4 @@
-#include "app/framework/win32/painting/DisplayScale.h"
+#include "framework/win32/painting/DisplayScale.h"
 
 #include <map>
 

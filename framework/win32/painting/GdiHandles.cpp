@@ -1,7 +1,7 @@
 // The drawing services are the system's own; it says what a handle is.
-#include "app/framework/common/painting/GdiHandles.h"
+#include "framework/common/painting/GdiHandles.h"
 
-#include "app/framework/win32/painting/DisplayScale.h"
+#include "framework/win32/painting/DisplayScale.h"
 
 bool Gdi::IsDeviceContext(HDC hDC)
 {

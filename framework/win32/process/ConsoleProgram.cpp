@@ -1,6 +1,6 @@
-#include "app/framework/include/ConsoleProgram.h"
+#include "framework/include/ConsoleProgram.h"
 
-#include "app/framework/win32/text/WideText.h"
+#include "framework/win32/text/WideText.h"
 
 #include <cstdio>
 #include <fcntl.h>

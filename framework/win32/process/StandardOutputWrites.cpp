@@ -1,5 +1,5 @@
 // Through the C runtime's descriptor 1, whose bytes pass unchanged (ConsoleProgram sets it to binary).
-#include "app/framework/common/process/StandardOutputWrites.h"
+#include "framework/common/process/StandardOutputWrites.h"
 
 #include <cerrno>
 #include <io.h>

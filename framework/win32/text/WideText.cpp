@@ -1,6 +1,6 @@
-#include "app/framework/win32/text/WideText.h"
+#include "framework/win32/text/WideText.h"
 
-#include "app/framework/include/AnsiText.h"
+#include "framework/include/AnsiText.h"
 
 #include <windows.h>
 

@@ -1,14 +1,14 @@
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 #include <shellapi.h>
 #include <string>
 
-#include "app/framework/common/painting/GdiHandles.h"
-#include "app/framework/include/CDC.h"
-#include "app/framework/include/CMenu.h"
-#include "app/framework/win32/painting/DisplayScale.h"
-#include "app/framework/win32/text/WideText.h"
-#include "app/framework/win32/windows/WindowObjects.h"
+#include "framework/common/painting/GdiHandles.h"
+#include "framework/include/CDC.h"
+#include "framework/include/CMenu.h"
+#include "framework/win32/painting/DisplayScale.h"
+#include "framework/win32/text/WideText.h"
+#include "framework/win32/windows/WindowObjects.h"
 
 CWnd::CWnd() = default;
 

@@ -1,6 +1,6 @@
-#include "app/framework/include/DroppedFiles.h"
+#include "framework/include/DroppedFiles.h"
 
-#include "app/framework/win32/text/WideText.h"
+#include "framework/win32/text/WideText.h"
 
 std::string DroppedFilePath(HDROP drop, UINT index)
 {

@@ -1,18 +1,18 @@
-#include "app/framework/include/CWinApp.h"
+#include "framework/include/CWinApp.h"
 
 #include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
 
-#include "app/framework/common/windows/SystemWindows.h"
-#include "app/framework/common/windows/TopLevelWindows.h"
-#include "app/framework/common/windows/WindowAccess.h"
-#include "app/framework/include/CommCtrl.h"
-#include "app/framework/win32/controls/CutTextTips.h"
-#include "app/framework/win32/controls/FocusableStatics.h"
-#include "app/framework/win32/text/WideText.h"
-#include "app/framework/win32/windows/WindowObjects.h"
+#include "framework/common/windows/SystemWindows.h"
+#include "framework/common/windows/TopLevelWindows.h"
+#include "framework/common/windows/WindowAccess.h"
+#include "framework/include/CommCtrl.h"
+#include "framework/win32/controls/CutTextTips.h"
+#include "framework/win32/controls/FocusableStatics.h"
+#include "framework/win32/text/WideText.h"
+#include "framework/win32/windows/WindowObjects.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/framework/common/windows/TopLevelWindows.h"
+#include "framework/common/windows/TopLevelWindows.h"
 
 bool IsTopLevelWindow(HWND hWnd)
 {

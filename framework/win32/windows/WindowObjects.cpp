@@ -1,12 +1,12 @@
-#include "app/framework/win32/windows/WindowObjects.h"
+#include "framework/win32/windows/WindowObjects.h"
 
 #include <map>
 #include <memory>
 #include <set>
 
-#include "app/framework/common/messages/HandlerErrors.h"
-#include "app/framework/common/windows/MessageDelivery.h"
-#include "app/framework/common/windows/NotificationLockout.h"
+#include "framework/common/messages/HandlerErrors.h"
+#include "framework/common/windows/MessageDelivery.h"
+#include "framework/common/windows/NotificationLockout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 // Which object each window belongs to, and the window procedure that hands its messages to that object's
 // message map. A window the framework subclasses keeps the system's own procedure for what no map handles.
-#include "app/framework/include/CWnd.h"
+#include "framework/include/CWnd.h"
 
 // The object attached to the window; nullptr when none is.
 CWnd* AttachedObject(HWND hWnd);

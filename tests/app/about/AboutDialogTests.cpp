@@ -11,15 +11,15 @@
 #include <functional>
 #include <string>
 
-#include "about/AboutDialog.h"
-#include "tests/about/LinkProbes.h"
-#include "tests/about/DialogControls.h"
+#include "app/about/AboutDialog.h"
+#include "tests/app/about/LinkProbes.h"
+#include "tests/app/about/DialogControls.h"
 #include "tests/support/ModalRun.h"
 #include "res/ReelwrightWebAddress.h"
-#include "tests/about/StandInPrograms.h"
+#include "tests/app/about/StandInPrograms.h"
 #include "tests/support/AccessibleView.h"
-#include "app/framework/qt/painting/TextContrast.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/qt/painting/TextContrast.h"
+#include "framework/testing/UiTestSeams.h"
 #include "res/resource.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "tests/about/DialogControls.h"
+#include "tests/app/about/DialogControls.h"
 
 HWND ControlOf(HWND dialog, int id)
 {

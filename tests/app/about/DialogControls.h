@@ -3,7 +3,7 @@
 // Where a dialog's controls are.
 #include <ostream>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 
 // The control's window, or nullptr.
 HWND ControlOf(HWND dialog, int id);

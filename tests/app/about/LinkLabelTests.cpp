@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "about/LinkLabel.h"
-#include "tests/about/LinkProbes.h"
-#include "tests/about/DialogControls.h"
+#include "app/about/LinkLabel.h"
+#include "tests/app/about/LinkProbes.h"
+#include "tests/app/about/DialogControls.h"
 #include "tests/support/ModalRun.h"
-#include "tests/about/StandInPrograms.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "tests/app/about/StandInPrograms.h"
+#include "framework/testing/UiTestSeams.h"
 #include "res/resource.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "about/LinkLabel.h"
-#include "tests/about/StandInPrograms.h"
+#include "app/about/LinkLabel.h"
+#include "tests/app/about/StandInPrograms.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tests/about/LinkProbes.h"
+#include "tests/app/about/LinkProbes.h"
 
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/testing/UiTestSeams.h"
 
 ColorAnswer AskColors(HWND dialog, HWND control)
 {

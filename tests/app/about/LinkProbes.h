@@ -3,7 +3,7 @@
 // Looking at a link control as the dialog and the user see it.
 #include <string>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 
 // What the control's answer to its parent's colour query leaves in a device context on the control.
 struct ColorAnswer {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "about/AboutDialog.h"
-#include "about/DibPalette.h"
-#include "tests/about/TestDibSections.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "app/about/AboutDialog.h"
+#include "app/about/DibPalette.h"
+#include "tests/app/about/TestDibSections.h"
+#include "framework/testing/UiTestSeams.h"
 #include "res/resource.h"
 
 bool operator==(const PALETTEENTRY& a, const PALETTEENTRY& b)

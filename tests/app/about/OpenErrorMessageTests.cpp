@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "about/LinkLabel.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "app/about/LinkLabel.h"
+#include "framework/testing/UiTestSeams.h"
 
 namespace {
 

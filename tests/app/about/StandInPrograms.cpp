@@ -1,4 +1,4 @@
-#include "tests/about/StandInPrograms.h"
+#include "tests/app/about/StandInPrograms.h"
 
 #include <chrono>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/testing/RegistryTesting.h"
+#include "framework/testing/RegistryTesting.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/Scratch.h"
 

@@ -1,8 +1,8 @@
-#include "tests/about/TestDibSections.h"
+#include "tests/app/about/TestDibSections.h"
 
 #include <memory>
 
-#include "app/framework/qt/painting/GdiRecords.h"
+#include "framework/qt/painting/GdiRecords.h"
 
 HBITMAP MakeDibSection(WORD bitsPerPixel, DWORD colorsUsed, const std::vector<QRgb>& colorTable)
 {

@@ -5,7 +5,7 @@
 #include <QRgb>
 #include <vector>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 
 // A small DIB section whose header says bitsPerPixel and colorsUsed, with the given colour table.
 HBITMAP MakeDibSection(WORD bitsPerPixel, DWORD colorsUsed, const std::vector<QRgb>& colorTable);

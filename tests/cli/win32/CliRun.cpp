@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "app/framework/include/FileNames.h"
+#include "framework/include/FileNames.h"
 
 namespace {
 // One argument as CommandLineToArgvW and the C runtime read it back: quoted, with backslashes doubled

@@ -1,4 +1,4 @@
-#include "app/framework/include/AnsiText.h"
+#include "framework/include/AnsiText.h"
 
 #include "tests/support/NamedCase.h"
 

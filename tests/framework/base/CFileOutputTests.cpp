@@ -1,5 +1,5 @@
 // Outputs: written aside, complete and on disk before they take their name, and never half-written.
-#include "tests/base/CFileTestCases.h"
+#include "tests/framework/base/CFileTestCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the file layer's portable tests share with the tests of each system's own behaviour.
-#include "app/framework/include/CFile.h"
+#include "framework/include/CFile.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/Scratch.h"
 

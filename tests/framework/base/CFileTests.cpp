@@ -1,4 +1,4 @@
-#include "tests/base/CFileTestCases.h"
+#include "tests/framework/base/CFileTestCases.h"
 #include "tests/support/HeldFile.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tests/support/NamedCase.h"
-#include "app/framework/include/Registry.h"
-#include "app/framework/testing/RegistryTesting.h"
+#include "framework/include/Registry.h"
+#include "framework/testing/RegistryTesting.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/ScopedEnvironment.h"
 

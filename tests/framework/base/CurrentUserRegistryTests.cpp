@@ -1,6 +1,6 @@
 #include "tests/support/NamedCase.h"
-#include "tests/base/RegistryFixture.h"
-#include "app/framework/testing/RegistryTesting.h"
+#include "tests/framework/base/RegistryFixture.h"
+#include "framework/testing/RegistryTesting.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "app/framework/include/FileErrorMessage.h"
+#include "framework/include/FileErrorMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/support/NamedCase.h"
-#include "app/framework/include/Profile.h"
-#include "tests/base/RegistryFixture.h"
+#include "framework/include/Profile.h"
+#include "tests/framework/base/RegistryFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/base/RegistryFixture.h"
+#include "tests/framework/base/RegistryFixture.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/include/Registry.h"
+#include "framework/include/Registry.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/Scratch.h"
 

@@ -1,7 +1,7 @@
 #include "tests/support/NamedCase.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "app/framework/include/Shell.h"
+#include "framework/include/Shell.h"
 
 #include <gtest/gtest.h>
 

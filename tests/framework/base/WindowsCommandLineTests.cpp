@@ -1,5 +1,5 @@
 #include "tests/support/NamedCase.h"
-#include "app/framework/posix/shell/WindowsCommandLine.h"
+#include "framework/posix/shell/WindowsCommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/common/accessibility/CaptionRule.h"
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
-#include "app/framework/qt/windows/WindowRecord.h"
+#include "framework/common/accessibility/CaptionRule.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
+#include "framework/qt/windows/WindowRecord.h"
 #include "tests/support/AccessibleView.h"
 #include "tests/support/ModalRun.h"
 #include "res/resource.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
 #include "tests/support/ModalRun.h"
 #include "tests/support/PopupMenus.h"
 #include "res/resource.h"

@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include "app/framework/qt/resources/DialogUnits.h"
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/qt/resources/DialogUnits.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
 #include "tests/support/ModalRun.h"
-#include "tests/ui/TitleBarButtons.h"
-#include "app/framework/qt/resources/ResourceTables.h"
+#include "tests/framework/ui/TitleBarButtons.h"
+#include "framework/qt/resources/ResourceTables.h"
 #include "res/resource.h"
 
 namespace {

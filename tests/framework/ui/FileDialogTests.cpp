@@ -11,11 +11,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
 #include "tests/support/Scratch.h"
-#include "tests/ui/RealBoxes.h"
-#include "tests/ui/TitleBarButtons.h"
+#include "tests/framework/ui/RealBoxes.h"
+#include "tests/framework/ui/TitleBarButtons.h"
 
 namespace fs = std::filesystem;
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 #include "res/resource.h"
 #include "tests/support/NamedCase.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/testing/UiTestSeams.h"
 #include "tests/support/ModalRun.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
 #include "tests/support/ModalRun.h"
 #include "res/resource.h"
 

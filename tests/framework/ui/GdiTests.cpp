@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
 #include "tests/support/ModalRun.h"
 #include "res/resource.h"
 

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
 #include "res/resource.h"
 #include "tests/support/ModalRun.h"
 

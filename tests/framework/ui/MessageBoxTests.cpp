@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
 #include "tests/support/ModalRun.h"
-#include "tests/ui/RealBoxes.h"
-#include "tests/ui/TitleBarButtons.h"
+#include "tests/framework/ui/RealBoxes.h"
+#include "tests/framework/ui/TitleBarButtons.h"
 #include "res/resource.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/ScopedEnvironment.h"
 

@@ -3,8 +3,8 @@
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
-#include "app/framework/include/Framework.h"
-#include "app/framework/testing/UiTestSeams.h"
+#include "framework/include/Framework.h"
+#include "framework/testing/UiTestSeams.h"
 #include "res/resource.h"
 #include "tests/support/ModalRun.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/framework/include/CWinApp.h"
+#include "framework/include/CWinApp.h"
 
 class RecordingCommandLine : public CCommandLineInfo {
 public:

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <gtest/gtest.h>
 
-#include "app/framework/qt/painting/TextContrast.h"
+#include "framework/qt/painting/TextContrast.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "app/framework/include/CWinApp.h"
+#include "framework/include/CWinApp.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/ScopedEnvironment.h"
 

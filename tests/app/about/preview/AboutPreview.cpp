@@ -1,5 +1,5 @@
 // Shows the About box on its own, as the program shows it, so that it can be looked at and captured.
-#include "about/AboutDialog.h"
+#include "app/about/AboutDialog.h"
 
 namespace {
 

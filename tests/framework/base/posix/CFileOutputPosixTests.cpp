@@ -1,5 +1,5 @@
 // Outputs on POSIX: a disk that fills up, symbolic links at the name, the permissions of a new file.
-#include "tests/base/CFileTestCases.h"
+#include "tests/framework/base/CFileTestCases.h"
 #include "tests/support/posix/FileSizeLimit.h"
 
 #include <gtest/gtest.h>

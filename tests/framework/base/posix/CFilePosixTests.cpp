@@ -1,5 +1,5 @@
 // The file layer's behaviour on POSIX: locks between processes, links, special files, descriptors, limits.
-#include "tests/base/CFileTestCases.h"
+#include "tests/framework/base/CFileTestCases.h"
 #include "tests/support/posix/FileSizeLimit.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The file layer's behaviour on Windows: devices, handles, names in UTF-16, the system's error codes.
-#include "tests/base/CFileTestCases.h"
+#include "tests/framework/base/CFileTestCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // File names on Windows: every separator the system knows, and names crossing to the system and back.
 #include <gtest/gtest.h>
 
-#include "app/framework/include/FileNames.h"
+#include "framework/include/FileNames.h"
 
 #include <filesystem>
 #include <string>

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "app/framework/include/Framework.h"
-#include "app/framework/win32/accessibility/CaptionNames.h"
+#include "framework/include/Framework.h"
+#include "framework/win32/accessibility/CaptionNames.h"
 #include "res/resource.h"
 
 namespace {

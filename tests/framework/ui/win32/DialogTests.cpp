@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 #include "res/resource.h"
-#include "tests/ui/win32/SteppedDialog.h"
+#include "tests/framework/ui/win32/SteppedDialog.h"
 
 #include <commctrl.h>
 

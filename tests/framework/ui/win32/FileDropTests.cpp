@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 #include "res/resource.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 #include "res/resource.h"
-#include "tests/ui/win32/SteppedDialog.h"
+#include "tests/framework/ui/win32/SteppedDialog.h"
 
 namespace {
 

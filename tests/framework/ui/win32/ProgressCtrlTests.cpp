@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 #include "res/resource.h"
 
 namespace {

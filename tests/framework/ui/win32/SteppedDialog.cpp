@@ -1,4 +1,4 @@
-#include "tests/ui/win32/SteppedDialog.h"
+#include "tests/framework/ui/win32/SteppedDialog.h"
 
 BEGIN_MESSAGE_MAP(SteppedDialog, CDialog)
 ON_MESSAGE(WM_TIMER, OnTick)

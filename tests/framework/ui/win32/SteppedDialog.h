@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/framework/include/Framework.h"
+#include "framework/include/Framework.h"
 
 class SteppedDialog : public CDialog {
 public:
