@@ -28,9 +28,9 @@ public:
     CString m_strOutput;  // the output name Convert writes to
     int m_bCharWarning;   // the Character Warning option
     HICON m_hIcon;
-    CString m_strFilmAtStart;  // a film to open once the dialog is shown, if any
+    CString m_strFilmAtStart;                           // a film to open once the dialog is shown, if any
     std::optional<FilmBrowserSource> m_browserAtStart;  // what the browser opens on once the dialog is shown, if any
-    CToolTipCtrl m_inputTip;   // the open file's full path and the wrapper it arrives in, over the Input box
+    CToolTipCtrl m_inputTip;  // the open file's full path and the wrapper it arrives in, over the Input box
     std::unique_ptr<CFilmBrowserDialog> m_browser;  // the film browser once opened
 
 protected:

@@ -16,7 +16,7 @@ public:
     Request m_request = Request::Run;
     std::vector<std::string> m_paths;  // every FILE or FOLDER, in order (the first also m_strFileName)
     bool m_bBrowse = false;            // --browse
-    CString m_strError;  // for UsageError: what is wrong
+    CString m_strError;                // for UsageError: what is wrong
 };
 
 extern const char* const ProgramUsageText;

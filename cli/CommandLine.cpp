@@ -11,7 +11,8 @@ const char* const VersionText = "reelwright-cli " REELWRIGHT_VERSION "\n";
 const char* const UsageText =
     "Usage: reelwright-cli info [--json] FILE...\n"
     "       reelwright-cli convert FILE... [-o OUTPUT] [--force] [--data-fork] [--ignore-crc]\n"
-    "       reelwright-cli convert FILE... [--into FOLDER] [--template TEMPLATE] [--force] [--data-fork] [--ignore-crc]\n"
+    "       reelwright-cli convert FILE... [--into FOLDER] [--template TEMPLATE] [--force] [--data-fork] "
+    "[--ignore-crc]\n"
     "       reelwright-cli --help | --version\n"
     "\n"
     "Reads Myth films, bare or wrapped in a 128-byte MacBinary envelope, and the\n"
@@ -130,7 +131,9 @@ CommandLine ParseConvert(const std::vector<std::string>& arguments)
                 return "only one " + option + " may be given";
             valuesGiven.push_back(which);
             if (i + 1 == arguments.size())
-                return option + (output ? " needs an OUTPUT file" : option == "--into" ? " needs a FOLDER" : " needs a TEMPLATE");
+                return option + (output               ? " needs an OUTPUT file"
+                                 : option == "--into" ? " needs a FOLDER"
+                                                      : " needs a TEMPLATE");
             return SetConvertValue(request, option, arguments[++i]);
         });
     if (error)

@@ -8,7 +8,8 @@ namespace film {
 ReadAheadFilmInput::ReadAheadFilmInput(FilmInput& input, std::optional<std::uint64_t> fileLength, std::size_t blockSize)
     : m_input(input),
       m_blockSize(blockSize),
-      m_largerBlock(blockSize > DefaultBlockSize ? std::make_unique_for_overwrite<unsigned char[]>(blockSize) : nullptr),
+      m_largerBlock(blockSize > DefaultBlockSize ? std::make_unique_for_overwrite<unsigned char[]>(blockSize)
+                                                 : nullptr),
       m_block(m_largerBlock ? m_largerBlock.get() : m_defaultBlock.data()),
       m_fileLength(fileLength)
 {

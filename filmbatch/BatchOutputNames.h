@@ -18,7 +18,8 @@ public:
     };
 
     BatchOutputNames(OutputNameTemplate nameTemplate, std::optional<std::string> intoFolder, bool replaceExisting)
-        : m_nameTemplate(std::move(nameTemplate)), m_intoFolder(std::move(intoFolder)),
+        : m_nameTemplate(std::move(nameTemplate)),
+          m_intoFolder(std::move(intoFolder)),
           m_replaceExisting(replaceExisting)
     {
     }

@@ -14,7 +14,7 @@ std::string FolderWithSeparator(const std::string& folder)
     // The system's own separator, so the name reads as the system writes paths (a backslash on Windows).
     const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
     return folder.empty() || FileNameSeparators.find(folder.back()) != std::string_view::npos ? folder
-                                                                                               : folder + separator;
+                                                                                              : folder + separator;
 }
 }  // namespace
 

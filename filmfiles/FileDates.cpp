@@ -33,6 +33,12 @@ std::optional<std::int64_t> ModificationTime(std::string_view fileName)
     return std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count();
 }
 
-std::string LocalDate(std::int64_t secondsSince1970) { return LocalTime(secondsSince1970, "%Y-%m-%d"); }
+std::string LocalDate(std::int64_t secondsSince1970)
+{
+    return LocalTime(secondsSince1970, "%Y-%m-%d");
+}
 
-std::string LocalDateAndTime(std::int64_t secondsSince1970) { return LocalTime(secondsSince1970, "%Y-%m-%d %H:%M"); }
+std::string LocalDateAndTime(std::int64_t secondsSince1970)
+{
+    return LocalTime(secondsSince1970, "%Y-%m-%d %H:%M");
+}

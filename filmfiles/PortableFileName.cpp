@@ -16,7 +16,10 @@ bool IsForbidden(char c)
     return static_cast<unsigned char>(c) < 0x20 || ForbiddenCharacters.find(c) != std::string_view::npos;
 }
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // Cut to at most length bytes without splitting a UTF-8 sequence.
 void CutTo(std::string& name, std::size_t length)
@@ -44,7 +47,8 @@ bool IsReservedName(std::string_view name)
     static constexpr std::array<std::string_view, 4> Devices = {"CON", "PRN", "AUX", "NUL"};
     if (std::any_of(Devices.begin(), Devices.end(), [&](std::string_view d) { return EqualsIgnoringCase(base, d); }))
         return true;
-    return base.size() == 4 && (EqualsIgnoringCase(base.substr(0, 3), "COM") || EqualsIgnoringCase(base.substr(0, 3), "LPT")) &&
+    return base.size() == 4 &&
+           (EqualsIgnoringCase(base.substr(0, 3), "COM") || EqualsIgnoringCase(base.substr(0, 3), "LPT")) &&
            base[3] >= '1' && base[3] <= '9';
 }
 

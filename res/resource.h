@@ -3,14 +3,14 @@
 // Resource identifiers shared by reelwright.rc and the program's code.
 
 // Dialogs, strings, icon, cursor and bitmap
-#define IDD_ABOUT           100
-#define IDS_ABOUTBOX        101
-#define IDS_FILMBROWSER     103
-#define IDD_MAIN            102
-#define IDD_BROWSER         104
-#define IDR_MAINFRAME       128
-#define IDC_LINK_CURSOR     132
-#define IDB_LOGO            135
+#define IDD_ABOUT       100
+#define IDS_ABOUTBOX    101
+#define IDS_FILMBROWSER 103
+#define IDD_MAIN        102
+#define IDD_BROWSER     104
+#define IDR_MAINFRAME   128
+#define IDC_LINK_CURSOR 132
+#define IDB_LOGO        135
 
 // Controls of the main dialog
 #define IDC_INPUT          1000
@@ -56,7 +56,7 @@
 #define IDC_LOGO_FRAME 1016
 
 // System-menu commands that show the About box and the film browser (the system keeps the low four bits)
-#define IDM_ABOUTBOX 0x0010
+#define IDM_ABOUTBOX    0x0010
 #define IDM_FILMBROWSER 0x0020
 
 // Controls that are never addressed

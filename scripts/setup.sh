@@ -16,6 +16,7 @@ tests=(
   libgtest-dev libgmock-dev         # the test suites
   nlohmann-json3-dev                # the command-line tests read info --json back
   clang libclang-rt-14-dev          # the libFuzzer target and its sanitizers
+  clang-format-14                   # the sources' layout checked
   xvfb xauth xdotool                # running the program with no display attached, and pressing its keys
   desktop-file-utils appstream      # the validators of the desktop entry and the metainfo
   shared-mime-info libglib2.0-bin   # the installed film type, as the desktop's type detection sees it

@@ -11,8 +11,9 @@ jobs=$(nproc)
 # Every build here treats a warning as an error, the Windows one too (scripts/test-windows.sh).
 export REELWRIGHT_WERROR=ON
 
-echo "== the layers of the tree"
+echo "== the layers of the tree and the sources' layout"
 scripts/check-layers.sh
+scripts/check-format.sh
 
 echo "== fuzzing the film reader"
 cmake --preset fuzz -DREELWRIGHT_WERROR=ON >/dev/null

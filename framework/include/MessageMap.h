@@ -84,9 +84,13 @@ protected: \
 #define ON_EN_CHANGE(id, memberFxn)  ON_CONTROL(EN_CHANGE, id, memberFxn)
 
 // void memberFxn(NMHDR* pNMHDR, LRESULT* pResult): a WM_NOTIFY of that code from that control
-#define ON_NOTIFY(code, id, memberFxn)                                                        \
-    {WM_NOTIFY, UINT(code), UINT(id), UINT(id), AFX_MSG_HANDLER(                              \
-        LRESULT result = 0; self->memberFxn(reinterpret_cast<NMHDR*>(m.lParam), &result); return result;)},
+#define ON_NOTIFY(code, id, memberFxn) \
+    { \
+        WM_NOTIFY, UINT(code), UINT(id), UINT(id), \
+            AFX_MSG_HANDLER(LRESULT result = 0; self->memberFxn(reinterpret_cast<NMHDR*>(m.lParam), &result); \
+                            return result;) \
+    } \
+    ,
 
 // Notifications the parent sends back to the control they came from
 #define ON_CONTROL_REFLECT(code, memberFxn) \

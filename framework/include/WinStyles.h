@@ -4,18 +4,18 @@
 // header for the dialog templates and the framework includes it, so each value is defined here only.
 
 // Window styles
-#define WS_POPUP            0x80000000
-#define WS_CHILD            0x40000000
-#define WS_VISIBLE          0x10000000
-#define WS_DISABLED         0x08000000
-#define WS_CAPTION          0x00C00000
-#define WS_BORDER           0x00800000
-#define WS_SYSMENU          0x00080000
-#define WS_THICKFRAME       0x00040000
-#define WS_GROUP            0x00020000
-#define WS_MINIMIZEBOX      0x00020000
-#define WS_MAXIMIZEBOX      0x00010000
-#define WS_TABSTOP          0x00010000
+#define WS_POPUP       0x80000000
+#define WS_CHILD       0x40000000
+#define WS_VISIBLE     0x10000000
+#define WS_DISABLED    0x08000000
+#define WS_CAPTION     0x00C00000
+#define WS_BORDER      0x00800000
+#define WS_SYSMENU     0x00080000
+#define WS_THICKFRAME  0x00040000
+#define WS_GROUP       0x00020000
+#define WS_MINIMIZEBOX 0x00020000
+#define WS_MAXIMIZEBOX 0x00010000
+#define WS_TABSTOP     0x00010000
 
 // Extended window styles
 #define WS_EX_ACCEPTFILES 0x00000010
@@ -46,11 +46,11 @@
 #define BS_GROUPBOX      0x00000007
 
 // Edit boxes
-#define ES_LEFT             0x00000000
-#define ES_AUTOHSCROLL      0x00000080
-#define ES_READONLY         0x00000800
+#define ES_LEFT        0x00000000
+#define ES_AUTOHSCROLL 0x00000080
+#define ES_READONLY    0x00000800
 
 // List view (window class "SysListView32") and progress bar ("msctls_progress32") styles
-#define LVS_REPORT          0x00000001
-#define LVS_SHOWSELALWAYS   0x00000008
-#define PBS_SMOOTH          0x00000001
+#define LVS_REPORT        0x00000001
+#define LVS_SHOWSELALWAYS 0x00000008
+#define PBS_SMOOTH        0x00000001

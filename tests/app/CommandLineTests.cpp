@@ -49,8 +49,8 @@ TEST_P(CommandLineAnswers, ComeWithoutADisplay)
     EXPECT_EQ(run.err, GetParam().err);
 }
 
-const std::string kUsage =
-    "Usage: reelwright [FILE]\n       reelwright FOLDER | FILE FILE... | --browse\n       reelwright --help | --version\n";
+const std::string kUsage = "Usage: reelwright [FILE]\n       reelwright FOLDER | FILE FILE... | --browse\n       "
+                           "reelwright --help | --version\n";
 const std::string kVersion = std::string("reelwright ") + REELWRIGHT_VERSION + "\n";
 std::string Mistake(const std::string& what)
 {

@@ -15,7 +15,10 @@ const std::string IntoOut = std::string("out") + char(std::filesystem::path::pre
 namespace fs = std::filesystem;
 
 namespace {
-std::string FilmData(const std::string& macBinaryFile) { return macBinaryFile.substr(128); }
+std::string FilmData(const std::string& macBinaryFile)
+{
+    return macBinaryFile.substr(128);
+}
 
 // Noon UTC, so the date is the same in every time zone a test machine is likely to have.
 void SetModified(const fs::path& file, int year, unsigned month, unsigned day)
@@ -33,9 +36,9 @@ TEST(ConvertTemplate, NamesEachOutputFromTheFilmAndTheFileIntoTheFolderGiven)
     SetModified(folder / "films/Crossing.mac", 2026, 3, 9);
     fs::create_directory(folder / "out");
 
-    const CliResult result = RunCli({"convert", "films/Crossing.mac", "--into", "out", "--template",
-                                     "{date} {map} {type} {players}p {name}"},
-                                    folder.Path());
+    const CliResult result = RunCli(
+        {"convert", "films/Crossing.mac", "--into", "out", "--template", "{date} {map} {type} {players}p {name}"},
+        folder.Path());
 
     // "2026-03-09 Crow's Bridge Capture the Flag 2p Crossing" cut to the game's 31 bytes.
     const std::string name = "2026-03-09 Crow's Bridge Captur";

@@ -19,7 +19,8 @@ std::basic_string<Char> ListItemText(CWnd& list, UINT message, int nItem, int nS
         item.iSubItem = nSubItem;
         item.pszText = buffer.data();
         item.cchTextMax = int(size);
-        const std::size_t length = std::size_t(list.SendMessage(message, WPARAM(nItem), reinterpret_cast<LPARAM>(&item)));
+        const std::size_t length =
+            std::size_t(list.SendMessage(message, WPARAM(nItem), reinterpret_cast<LPARAM>(&item)));
         if (length + 1 < size)
             return std::basic_string<Char>(buffer.data(), length);
     }

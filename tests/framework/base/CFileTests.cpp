@@ -195,9 +195,8 @@ TEST(CFileData, KeepsTheLengthItWasOpenedWithWhileGetLengthMeasuresNow)
     WriteBytes(folder / "film", "12345");
     // 2001-09-09 01:46:40 UTC, and a second before 1970
     for (const std::int64_t seconds : {std::int64_t(1000000000), std::int64_t(-1)}) {
-        std::filesystem::last_write_time(
-            folder / "film",
-            std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(seconds))));
+        std::filesystem::last_write_time(folder / "film", std::chrono::file_clock::from_sys(
+                                                              std::chrono::sys_seconds(std::chrono::seconds(seconds))));
         CFile reader;
         reader.OpenOrThrow((folder / "film").string().c_str(), CFile::modeRead | CFile::shareExclusive);
         EXPECT_EQ(reader.GetModifiedAtOpen(), seconds);
