@@ -43,5 +43,8 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # dpkg flushes every file it unpacks to disk, which is most of a fresh machine's install time; eatmydata
+  # skips those flushes (after a power cut mid-install, run it again).
+  apt-get install -y -qq --no-install-recommends eatmydata >/dev/null
+  eatmydata apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi

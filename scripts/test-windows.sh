@@ -49,9 +49,9 @@ for suite in utf8_tests film_tests base_tests filmfiles_tests filmbatch_tests cl
 done
 
 echo "== reelwright-cli.exe against the Linux reelwright-cli"
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target reelwright-cli >/dev/null
-linux_cli=$(realpath build/default/cli/reelwright-cli)
+cmake --preset release-tests >/dev/null
+cmake --build --preset release-tests -j "$jobs" --target reelwright-cli >/dev/null
+linux_cli=$(realpath build/release-tests/cli/reelwright-cli)
 windows_cli=$(realpath "$bin/reelwright-cli.exe")
 films="$scratch/films"
 mkdir -p "$films"

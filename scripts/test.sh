@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layers' includes, builds everything with warnings as errors and runs
 # every test: the fuzzer for a bounded time, the whole suite under AddressSanitizer and UBSan, the whole
-# suite in the normal build, the release build (the one a package is made from) installed into a temporary
-# prefix, packaged and checked, then the Windows build's suites under Wine.
+# suite in the release build (built once with its tests: the programs a package is made from are the ones
+# tested), that build installed into a temporary prefix, packaged and checked, then the Windows build's
+# suites under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -25,15 +26,13 @@ cmake --preset asan -DREELWRIGHT_WERROR=ON >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" --timeout 300
 
-echo "== the suite"
-cmake --preset default -DREELWRIGHT_WERROR=ON >/dev/null
-cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs" --timeout 300
+echo "== the suite, in the release build the package is made from"
+cmake --preset release-tests -DREELWRIGHT_WERROR=ON >/dev/null
+cmake --build --preset release-tests -j "$jobs"
+ctest --preset release-tests -j "$jobs" --timeout 300
 
-echo "== the installed program and its package, from the release build"
-cmake --preset release -DREELWRIGHT_WERROR=ON >/dev/null
-cmake --build --preset release -j "$jobs"
-scripts/check-install.sh build/release
+echo "== the installed program and its package, from the same build"
+scripts/check-install.sh build/release-tests
 
 echo "== the Windows build under Wine"
 scripts/test-windows.sh
