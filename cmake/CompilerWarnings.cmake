@@ -1,16 +1,18 @@
-# GCC 12 warns (-Wrestrict) of an overlap in std::string concatenation once it has inlined it, where none
-# can happen: the compiler's known false positive, gone in later versions. It is silenced only where it
-# arises, for the sources named (a whole target when none is):
-#   reelwright_silence_gcc12_restrict(TARGET [SOURCE...])
-function(reelwright_silence_gcc12_restrict target)
+# GCC 12 warns of an overlap (-Wrestrict), an overflow (-Wstringop-overflow) or an access out of bounds
+# (-Warray-bounds) in std::string concatenation once it has inlined it, where none can happen: the
+# compiler's known false positives, gone in later versions. They are silenced only where they arise, for
+# the sources named (a whole target when none is):
+#   reelwright_silence_gcc12_string_warnings(TARGET [SOURCE...])
+function(reelwright_silence_gcc12_string_warnings target)
   if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
           AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13))
     return()
   endif()
+  set(options -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
   if(ARGN)
     list(TRANSFORM ARGN PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
-    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Wno-restrict)
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "${options}")
   else()
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE ${options})
   endif()
 endfunction()
