@@ -106,7 +106,7 @@ while IFS= read -r hit; do
     if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<][^\"\>]*[\"\>]) ]]; then
         check "$file" "$line" "${BASH_REMATCH[1]}"
     fi
-done < <(git ls-files -- '*.cpp' '*.h' '*.h.in' | xargs grep -n -E '^[[:space:]]*#[[:space:]]*include' || true)
+done < <(git ls-files -- '*.cpp' '*.h' '*.h.in' | xargs grep -H -n -E '^[[:space:]]*#[[:space:]]*include' || true)
 
 if ((broken)); then
     echo "check-layers: includes break the layers (see docs/architecture.md)" >&2
