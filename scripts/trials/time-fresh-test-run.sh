@@ -10,6 +10,7 @@ scripts/setup.sh debootstrap git
 log=$(realpath -m "${1:-build/fresh-test-run.log}")
 mkdir -p "$(dirname "$log")"
 root=$(mktemp -d /var/tmp/fresh-debian.XXXXXX)
+chmod 755 "$root"  # it becomes /, which every user must be able to pass (the suites run some cases as nobody)
 mounts=(proc sys dev dev/pts dev/shm)
 cleanup() {
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "$root/${mounts[i]}" 2>/dev/null || true; done
