@@ -1,10 +1,10 @@
 #pragma once
 
-#include "filmfiles/ListedFile.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "filmfiles/ListedFile.h"
 
 // Every file in folder, by name; with includeSubfolders the files of its subfolders too, but never through
 // a link to a folder, so a link cannot lead the listing round in a loop. Anything that is not a folder has

@@ -1,9 +1,8 @@
 #include "framework/include/CListCtrl.h"
 
-#include "framework/common/controls/ListItemText.h"
-
 #include <vector>
 
+#include "framework/common/controls/ListItemText.h"
 #include "framework/qt/controls/ListViewControl.h"
 
 // On Linux the list view takes the program's 8-bit text itself (the -A messages) and shows it by the text rule.

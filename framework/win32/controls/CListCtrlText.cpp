@@ -1,10 +1,9 @@
 #include "framework/include/CListCtrl.h"
 
-#include "framework/common/controls/ListItemText.h"
-
 #include <string>
 #include <vector>
 
+#include "framework/common/controls/ListItemText.h"
 #include "framework/win32/text/WideText.h"
 
 // On Windows the texts cross to the system's list view in UTF-16 (the -W messages), by the text rule.
