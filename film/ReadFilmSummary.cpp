@@ -52,13 +52,13 @@ public:
         m_summary = FilmSummary{};
         m_summary.Envelope = ClassifyEnvelope(m_stream);
         m_dataOffset = FilmDataOffset(m_summary.Envelope);
-        std::array<char, TagWidth> creatorTag;
-        FieldText(ReadFilmField(CreatorTagOffset, TagWidth)).copy(creatorTag.data(), TagWidth);
+        // Its own copy: the type tag is read next into the same field buffer.
+        const std::string creatorTag(FieldText(ReadFilmField(CreatorTagOffset, TagWidth)));
         const std::string_view typeTag = FieldText(ReadFilmField(TypeTagOffset, TagWidth));
         if (m_observer != nullptr)
             m_observer->OnEnvelopeKnown(m_summary.Envelope);
 
-        m_summary.IsFilm = PassesFilmTest(typeTag, FieldText(std::string_view(creatorTag.data(), TagWidth)));
+        m_summary.IsFilm = PassesFilmTest(typeTag, creatorTag);
         m_summary.HasExtendedCharacters = false;
         if (m_summary.IsFilm)
             DecodeFilm();
