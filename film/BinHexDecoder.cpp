@@ -25,9 +25,53 @@ constexpr std::array<std::uint8_t, 256> MakeValues()
 }
 constexpr std::array<std::uint8_t, 256> SixBitValues = MakeValues();
 
-bool IsSpace(char c)
+bool IsLineEnd(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return c == '\n' || c == '\r';
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool InAlphabet(char c)
+{
+    return SixBitValues[static_cast<unsigned char>(c)] != NotInAlphabet;
+}
+
+// BinHex writes 64 characters a line; a line held to this length is judged by what was held, for text with
+// no line breaks at all.
+constexpr std::size_t LongestHeldLine = 1024;
+
+// What a line after the BinHex line gives the decoder when it is BinHex text: blanks around it aside, only
+// characters of the alphabet, after the ':' that opens the data (on its first line) and before the ':' that
+// closes it. Anything else (a mail header, a quote, a "cut here" mark) is no BinHex text, and none of it is
+// decoded; BinHex text damaged that way leaves its forks short or their CRCs wrong.
+struct DataLine {
+    std::string_view characters;
+    bool closes = false;
+};
+
+std::optional<DataLine> ReadDataLine(std::string_view line, bool opensData)
+{
+    while (!line.empty() && IsBlank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && IsBlank(line.back()))
+        line.remove_suffix(1);
+    if (opensData) {
+        if (!line.starts_with(':'))
+            return std::nullopt;
+        line.remove_prefix(1);
+    }
+    const bool closes = line.ends_with(':');
+    if (closes)
+        line.remove_suffix(1);
+    for (const char c : line) {
+        if (!InAlphabet(c))
+            return std::nullopt;
+    }
+    return DataLine{line, closes};
 }
 
 // The decoded header: the name's length byte, the name, then these fields after it.
@@ -49,6 +93,11 @@ inline constexpr std::size_t AfterName = 21;
 constexpr std::size_t SinkPiece = 16 * 1024;
 }  // namespace
 
+bool HasBinHexLine(std::string_view head)
+{
+    return head.find(BinHexLineStart) < BinHexLineSearchStart;
+}
+
 BinHexDecoder::BinHexDecoder(ForkSink dataForkSink) : m_sink(std::move(dataForkSink)) {}
 
 bool BinHexDecoder::Feed(std::string_view text)
@@ -56,20 +105,16 @@ bool BinHexDecoder::Feed(std::string_view text)
     for (const char c : text) {
         if (m_stage == Stage::Done || m_wrapper.Problem)
             return false;
-        if (c == '\n')
+        if (c == '\r' || (c == '\n' && m_previous != '\r'))
             ++m_lineNumber;
+        m_previous = c;
         if (m_stage == Stage::SeekingLine)
             TakeLineCharacter(c);
         else if (m_stage == Stage::RestOfLine) {
-            if (c == '\n' || c == '\r')
+            if (IsLineEnd(c))
                 m_stage = Stage::SeekingColon;
-        } else if (m_stage == Stage::SeekingColon) {
-            if (c == ':')
-                m_stage = Stage::Header;
-            else if (!IsSpace(c))
-                Fail(WrapperFault::BinHexNoData, "no ':' begins the data after the BinHex line");
         } else {
-            TakeDataCharacter(c);
+            TakeTextCharacter(c);
         }
     }
     FlushFork();
@@ -78,6 +123,8 @@ bool BinHexDecoder::Feed(std::string_view text)
 
 void BinHexDecoder::Finish()
 {
+    if (m_stage != Stage::SeekingLine && m_stage != Stage::RestOfLine && m_stage != Stage::Done && !m_wrapper.Problem)
+        EndLine();  // the last line may have no line break
     FlushFork();
     if (m_stage == Stage::Done || m_stage == Stage::SeekingLine || m_wrapper.Problem)
         return;
@@ -89,7 +136,7 @@ void BinHexDecoder::Finish()
 
 void BinHexDecoder::TakeLineCharacter(char c)
 {
-    if (c == '\n' || c == '\r') {
+    if (IsLineEnd(c)) {
         m_line.clear();
         return;
     }
@@ -99,23 +146,75 @@ void BinHexDecoder::TakeLineCharacter(char c)
         m_wrapper.Kind = WrapperKind::BinHex;
         m_wrapper.Version = 4;
         m_stage = Stage::RestOfLine;
+        m_line.clear();
     }
 }
 
-void BinHexDecoder::TakeDataCharacter(char c)
+void BinHexDecoder::TakeTextCharacter(char c)
 {
-    if (c == ':') {
-        Fail(WrapperFault::BinHexTruncated, "the BinHex data ends (at its closing ':') before its forks do");
+    if (IsLineEnd(c)) {
+        EndLine();
         return;
     }
-    if (IsSpace(c))
+    switch (m_lineHandling) {
+    case LineHandling::Skipping: return;
+    case LineHandling::Streaming: TakeStreamedCharacter(c); return;
+    case LineHandling::Judging:
+        m_line += c;
+        if (m_line.size() == LongestHeldLine) {
+            m_lineHandling = TakeLine(m_line) ? LineHandling::Streaming : LineHandling::Skipping;
+            m_line.clear();
+        }
         return;
-    const std::uint8_t value = SixBitValues[static_cast<unsigned char>(c)];
-    if (value == NotInAlphabet) {
+    }
+}
+
+void BinHexDecoder::EndLine()
+{
+    if (m_lineHandling == LineHandling::Judging)
+        TakeLine(m_line);
+    m_line.clear();
+    m_lineHandling = LineHandling::Judging;
+}
+
+// Decodes the line if it is BinHex text; returns whether it was.
+bool BinHexDecoder::TakeLine(std::string_view line)
+{
+    const std::optional<DataLine> data = ReadDataLine(line, m_stage == Stage::SeekingColon);
+    if (!data)
+        return false;
+    if (m_stage == Stage::SeekingColon)
+        m_stage = Stage::Header;
+    for (const char c : data->characters) {
+        if (m_stage == Stage::Done || m_wrapper.Problem)
+            return true;
+        TakeSixBits(SixBitValues[static_cast<unsigned char>(c)]);
+    }
+    if (data->closes)
+        TakeClosingColon();
+    return true;
+}
+
+// Past the held length a line is BinHex text, and what breaks it is damage.
+void BinHexDecoder::TakeStreamedCharacter(char c)
+{
+    if (c == ':')
+        TakeClosingColon();
+    else if (InAlphabet(c))
+        TakeSixBits(SixBitValues[static_cast<unsigned char>(c)]);
+    else if (!IsBlank(c))
         Fail(WrapperFault::BinHexBadCharacter,
              "line " + std::to_string(m_lineNumber) + " holds a character that is not BinHex");
-        return;
-    }
+}
+
+void BinHexDecoder::TakeClosingColon()
+{
+    if (m_stage != Stage::Done && !m_wrapper.Problem)
+        Fail(WrapperFault::BinHexTruncated, "the BinHex data ends (at its closing ':') before its forks do");
+}
+
+void BinHexDecoder::TakeSixBits(std::uint8_t value)
+{
     m_bits = (m_bits << 6) | value;
     m_bitCount += 6;
     if (m_bitCount >= 8) {

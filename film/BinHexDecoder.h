@@ -15,10 +15,18 @@ namespace film {
 // BinHex 4.0)" as BinHex writes it, though other tools end it otherwise (macutils: "; you knew that already.)").
 inline constexpr std::string_view BinHexLineStart = "(This file must be converted";
 
-// Decodes BinHex 4.0 text as it is fed, holding only a few bytes: the 6-bit characters between the two
-// ':', the run-length encoding, then the header, the data fork, the resource fork and the CRC after each.
-// The data fork's bytes go to the sink as they are decoded. Text before the BinHex line (mail headers) and
-// after the closing ':' is ignored.
+// How far into a file the BinHex line is looked for: a line that starts within the first 2 KiB, wherever it ends.
+inline constexpr std::size_t BinHexLineSearchStart = 2048;
+inline constexpr std::size_t BinHexLineSearchReach = BinHexLineSearchStart + BinHexLineStart.size() - 1;
+// Whether head (a file's first bytes, up to BinHexLineSearchReach of them) holds the start of the BinHex line at
+// an offset below BinHexLineSearchStart.
+bool HasBinHexLine(std::string_view head);
+
+// Decodes BinHex 4.0 text as it is fed, holding only a few bytes and one line: the 6-bit characters between
+// the two ':', the run-length encoding, then the header, the data fork, the resource fork and the CRC after
+// each. The data fork's bytes go to the sink as they are decoded. Text before the BinHex line and after the
+// closing ':' is ignored; between them, as mail leaves it, a line that is not BinHex text (a header, a quote,
+// a "cut here" mark) is skipped whole, with CR, LF or CRLF line ends.
 class BinHexDecoder {
 public:
     using ForkSink = std::function<void(const char* bytes, std::size_t count)>;
@@ -48,8 +56,19 @@ private:
         Done
     };
 
+    // How the rest of the current line after the BinHex line is taken.
+    enum class LineHandling {
+        Judging,    // held until its end tells whether it is BinHex text
+        Skipping,   // it is not
+        Streaming,  // longer than a line is held, and BinHex text as far as it was held: decoded as it comes
+    };
+
     void TakeLineCharacter(char c);
-    void TakeDataCharacter(char c);
+    void TakeTextCharacter(char c);
+    void EndLine();
+    bool TakeLine(std::string_view line);
+    void TakeStreamedCharacter(char c);
+    void TakeClosingColon();
     void TakeSixBits(std::uint8_t value);
     void TakeEncodedByte(std::uint8_t byte);
     void TakeByte(std::uint8_t byte);
@@ -61,8 +80,10 @@ private:
     ForkSink m_sink;
     WrapperDescription m_wrapper;
     Stage m_stage = Stage::SeekingLine;
-    std::string m_line;  // the current text line while seeking the BinHex line
+    std::string m_line;  // the current text line, or its start
+    LineHandling m_lineHandling = LineHandling::Judging;
     std::uint64_t m_lineNumber = 1;
+    char m_previous = '\0';    // so that CRLF counts as one line end
     std::uint32_t m_bits = 0;  // 6-bit groups not yet making a byte
     int m_bitCount = 0;
     std::optional<std::uint8_t> m_lastByte;  // for the run-length marker

@@ -141,3 +141,20 @@ TEST_F(InfoOfMacutilsFiles, ShowsTheTextsOfTheFilmInsideABinHexFile)
     EXPECT_EQ(namesAndTexts("Evening.hqx"), namesAndTexts("Evening.film"));
     EXPECT_EQ(namesAndTexts("Standard.hqx"), namesAndTexts("Evening.film"));
 }
+
+// As mail leaves a file macutils wrote: headers and a cut mark above, a quote and a blank line inside the
+// data, CRLF line ends. The lines that are no BinHex text are skipped; the film comes out whole.
+TEST_F(InfoOfMacutilsFiles, ConvertsABinHexFileAsMailLeavesIt)
+{
+    const std::string text = ReadBytes(m_folder / "Evening.hqx");
+    const std::size_t inside = text.find('\n', text.find('\n', text.find(':')) + 1) + 1;
+    std::string mailed;
+    for (const char c : "From: someone@example.org\nSubject: a film\n\n--- cut here ---\n" + text.substr(0, inside) +
+                            "> Is this the one?\n\n" + text.substr(inside))
+        mailed += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    WriteBytes(m_folder / "Mailed.hqx", mailed);
+
+    EXPECT_EQ(Wrapper(m_folder, "Mailed.hqx")["crc_ok"], true);
+    EXPECT_EQ(RunCli({"convert", "Mailed.hqx"}, m_folder.Path()).exitStatus, 0);
+    EXPECT_EQ(ReadBytes(m_folder / "Mailed-f"), Film());
+}
