@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "framework/include/AnsiText.h"
-#include "cli/ByteClasses.h"
 #include "cli/JsonObject.h"
 #include "filmfiles/PathNames.h"
 #include "cli/TerminalText.h"
@@ -44,6 +42,11 @@ constexpr std::size_t CaptionWidth =
 
 const char* const MaskedNamesNote = "Extended characters in the player names are shown as dashes.\n";
 
+bool IsAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string_view TextOf(const FilmSummary& summary, SummaryText which)
 {
     const std::optional<std::string>& text = summary.Text(which);
@@ -52,28 +55,10 @@ std::string_view TextOf(const FilmSummary& summary, SummaryText which)
 
 void AddLine(std::string& lines, std::string_view caption, std::string_view value)
 {
-    // A line is appended in one piece: info writes some fifteen a file.
-    constexpr std::size_t ShortValue = 128;
-    char line[CaptionWidth + 1 + ShortValue + 1];
-    std::memset(line, ' ', CaptionWidth - caption.size());
-    std::memcpy(line + CaptionWidth - caption.size(), caption.data(), caption.size());
-    line[CaptionWidth] = ' ';
-    std::size_t length = CaptionWidth + 1;
-    // Most values are short and printable ASCII, which the terminal rule leaves as they are.
-    const bool printable = IsPrintableAscii(value);
-    if (printable && value.size() <= ShortValue) {
-        if (!value.empty())
-            std::memcpy(line + length, value.data(), value.size());
-        length += value.size();
-        line[length++] = '\n';
-        lines.append(line, length);
-        return;
-    }
-    lines.append(line, length);
-    if (printable)
-        lines += value;
-    else
-        lines += TerminalText(value);
+    lines.append(CaptionWidth - caption.size(), ' ');
+    lines += caption;
+    lines += ' ';
+    lines += TerminalText(value);
     lines += '\n';
 }
 
@@ -223,10 +208,7 @@ std::optional<std::string> BytesAfterFilmWarning(const WrapperDescription& wrapp
 void AppendSummaryAsText(std::string& lines, std::string_view path, const InfoOfFile& info)
 {
     const FilmSummary& summary = info.summary;
-    if (IsPrintableAscii(path))
-        lines += path;
-    else
-        lines += TerminalText(path);
+    lines += TerminalText(path);
     lines += '\n';
     AddLine(lines, "Envelope:", summary.Envelope == FilmEnvelope::MacBinary ? "MacBinary" : "bare");
     AddLine(lines, "Film:", summary.IsFilm ? "yes" : "no");
