@@ -210,8 +210,13 @@ LRESULT CMainDialog::OnOpenFilmAtStart(WPARAM, LPARAM)
 
 LRESULT CMainDialog::OnOpenFilmFromBrowser(WPARAM, LPARAM lParam)
 {
-    OpenGivenFilm(reinterpret_cast<LPCSTR>(lParam));
-    return 0;
+    const auto& request = *reinterpret_cast<const OpenFilmRequest*>(lParam);
+    // Not while a box or the Open dialog waits; and not a film that this dialog's reading of the file would
+    // miss (in BinHex, say), which must be converted first.
+    if (!IsWindowEnabled() || request.description.FilmOnlyAConversionReaches())
+        return FALSE;
+    OpenGivenFilm(request.path.c_str());
+    return TRUE;
 }
 
 void CMainDialog::OnDropFiles(HDROP hDropInfo)

@@ -102,7 +102,7 @@ void InfoReadsAFile(benchmark::State& state)
 void InfoWritesItsLines(benchmark::State& state)
 {
     const bool json = state.range(0) != 0;
-    const InfoOfFile info = ReadInfoOf(Film().Path(), json);
+    const film::FileDescription info = ReadInfoOf(Film().Path(), json);
     std::string lines;
     for (auto _ : state) {
         lines.clear();

@@ -1,16 +1,19 @@
 #include "cli/ConvertCommand.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include "framework/include/CFile.h"
 #include "framework/include/FileErrorMessage.h"
 #include "framework/include/FileNames.h"
 #include "cli/FileErrorNote.h"
-#include "cli/OutputNaming.h"
 #include "cli/TerminalText.h"
 #include "film/FilmConversion.h"
+#include "filmbatch/BatchOutputNames.h"
 #include "filmfiles/FilmFileConversion.h"
+#include "filmfiles/OpenedFilmFile.h"
+#include "filmfiles/PathNames.h"
 #include "filmfiles/OneLineMessage.h"
 
 namespace {
@@ -20,34 +23,63 @@ struct Outcome {
     std::string note;  // a second line, if any
 };
 
-Outcome ConvertOne(const std::string& inputPath, const BatchOutputNames::Choice& name, const ConvertRequest& request)
-{
-    const std::string& outputPath = name.outputPath;
-    const FilmFileConversionOutcome outcome =
-        ConvertFilmFile(inputPath, outputPath, {request.dataFork, request.ignoreCrc, name.replace});
-    switch (outcome.result) {
-    case FilmFileConversionOutcome::Result::Converted:
-        return {ExitDone, film::ConversionMessage(film::ConversionResult::Converted, outputPath), {}};
-    case FilmFileConversionOutcome::Result::NameTaken:
-        return {ExitRefused, FullFileName(outputPath) + " already exists; use --force to replace it.", {}};
-    case FilmFileConversionOutcome::Result::Refused: break;
+// Where convert writes the outputs of one run: -o's name as given; with --into or --template names made
+// from the template (by default the dialog's "{title}-f") in --into's folder or beside each input, as a
+// browser batch gives them; else the dialog's proposal beside the input.
+class ConvertRun {
+public:
+    explicit ConvertRun(const ConvertRequest& request) : m_request(request)
+    {
+        if (!request.output && (request.into || request.nameTemplate))
+            m_fromTemplate.emplace(request.nameTemplate.value_or(OutputNameTemplate()), request.into, request.force);
     }
-    // What the user can do about a CRC that does not match.
-    return {ExitRefused, outcome.refusal + (outcome.crcMismatch ? " Use --ignore-crc to convert it anyway." : ""), {}};
-}
+
+    Outcome Convert(const std::string& inputPath)
+    {
+        std::string outputPath;
+        const FilmFileConversionOutcome outcome = ConvertNamed(inputPath, outputPath);
+        switch (outcome.result) {
+        case FilmFileConversionOutcome::Result::Converted:
+            return {ExitDone, film::ConversionMessage(film::ConversionResult::Converted, outputPath), {}};
+        case FilmFileConversionOutcome::Result::NameTaken:
+            return {ExitRefused, FullFileName(outputPath) + " already exists; use --force to replace it.", {}};
+        case FilmFileConversionOutcome::Result::Refused: break;
+        }
+        // What the user can do about a CRC that does not match.
+        return {
+            ExitRefused, outcome.refusal + (outcome.crcMismatch ? " Use --ignore-crc to convert it anyway." : ""), {}};
+    }
+
+private:
+    // A template's name needs the film's header: the input is opened first, and written from that opening.
+    FilmFileConversionOutcome ConvertNamed(const std::string& inputPath, std::string& outputPath)
+    {
+        if (!m_fromTemplate) {
+            outputPath = m_request.output.value_or(DefaultOutputPath(inputPath));
+            return ConvertFilmFile(inputPath, outputPath, {m_request.dataFork, m_request.ignoreCrc, m_request.force});
+        }
+        OpenedFilmFile input(inputPath, {{m_request.dataFork, m_request.ignoreCrc}, false});
+        const BatchOutputNames::Choice name = m_fromTemplate->For(input);
+        outputPath = name.outputPath;
+        FilmFileConversionOutcome outcome = ConvertOpenedFilmFile(input, outputPath, name.replace);
+        if (outcome.result == FilmFileConversionOutcome::Result::Converted)
+            m_fromTemplate->Made(outputPath);
+        return outcome;
+    }
+
+    const ConvertRequest& m_request;
+    std::optional<BatchOutputNames> m_fromTemplate;
+};
 }  // namespace
 
 ExitStatus RunConvert(const ConvertRequest& request, std::ostream& out, std::ostream& err)
 {
     ExitStatus status = ExitDone;
-    ConvertOutputNames names(request);
+    ConvertRun run(request);
     for (const std::string& inputPath : request.files) {
         Outcome outcome;
         try {
-            const BatchOutputNames::Choice name = names.For(inputPath);
-            outcome = ConvertOne(inputPath, name, request);
-            if (outcome.status == ExitDone)
-                names.Made(name.outputPath);
+            outcome = run.Convert(inputPath);
         } catch (const CFileException& error) {
             outcome = {ExitFailed, FileErrorMessage(error).str(), FileErrorNote(error)};
         }

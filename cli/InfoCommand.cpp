@@ -7,12 +7,11 @@
 #include "cli/FileErrorNote.h"
 #include "cli/InfoReport.h"
 #include "cli/TerminalText.h"
-#include "filmfiles/FilmFileReading.h"
+#include "filmfiles/OpenedFilmFile.h"
 
-InfoOfFile ReadInfoOf(const std::string& path, bool withHeader)
+film::FileDescription ReadInfoOf(const std::string& path, bool withHeader)
 {
-    FilmFileContents contents = ReadFilmFileContents(path, withHeader);
-    return {std::move(contents.summary), std::move(contents.wrapper), std::move(contents.header)};
+    return OpenedFilmFile(path, {{}, withHeader}).Description();
 }
 
 ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err)
@@ -23,7 +22,7 @@ ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& 
     for (const std::string& path : request.files) {
         lines.clear();
         try {
-            const InfoOfFile info = ReadInfoOf(path, request.json);
+            const film::FileDescription info = ReadInfoOf(path, request.json);
             if (request.json) {
                 AppendSummaryAsJson(lines, path, info);
             } else {

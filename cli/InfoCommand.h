@@ -9,6 +9,6 @@
 // Prints each file's envelope and header; a file that cannot be read is reported and the run goes on.
 ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err);
 
-// Opens one file for exclusive use and reads what info reports of it; withHeader adds the film header's
-// raw values (for JSON). File errors propagate as CFileException.
-InfoOfFile ReadInfoOf(const std::string& path, bool withHeader);
+// Opens one file for exclusive use and describes it; withHeader adds the film header's raw values (for
+// JSON). File errors propagate as CFileException.
+film::FileDescription ReadInfoOf(const std::string& path, bool withHeader);

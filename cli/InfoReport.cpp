@@ -62,6 +62,17 @@ void AddLine(std::string& lines, std::string_view caption, std::string_view valu
     lines += '\n';
 }
 
+// The wrappers one inside another, outermost first: "BinHex 4.0 → MacBinary II".
+std::string LayersText(const film::FileDescription& file)
+{
+    std::string text;
+    for (const WrapperDescription& layer : file.Layers)
+        text.append(text.empty() ? "" : " → ").append(film::WrapperKindText(layer));
+    if (file.TooDeep)
+        text.append(" → more, not taken apart");
+    return text;
+}
+
 // Finder flags as four hexadecimal digits, as Macintosh tools show them.
 std::string UpperHex(std::uint16_t value)
 {
@@ -69,9 +80,12 @@ std::string UpperHex(std::uint16_t value)
     return {Digits[value >> 12], Digits[(value >> 8) & 0xF], Digits[(value >> 4) & 0xF], Digits[value & 0xF]};
 }
 
-void AddWrapperLines(std::string& lines, std::string_view path, const WrapperDescription& wrapper)
+void AddWrapperLines(std::string& lines, std::string_view path, const film::FileDescription& file)
 {
+    const WrapperDescription& wrapper = file.Outermost;
     AddLine(lines, "Wrapper:", film::WrapperSummary(wrapper, FileNamePart(path)));
+    if (file.Layers.size() > 1 || file.TooDeep)
+        AddLine(lines, "Layers:", LayersText(file));
     if (wrapper.Name)
         AddLine(lines, "Wrapped Name:", *wrapper.Name);
     std::string value;
@@ -86,7 +100,7 @@ void AddWrapperLines(std::string& lines, std::string_view path, const WrapperDes
         value.append(", modified ").append(wrapper.Modified.value_or("unknown"));
         AddLine(lines, "Dates:", value);
     }
-    if (const auto warning = BytesAfterFilmWarning(wrapper))
+    if (const auto warning = BytesBesideFilmWarning(file.Plan))
         lines.append(*warning).append("\n");
 }
 
@@ -150,7 +164,8 @@ JsonObject HeaderObject(const film::FilmHeader& header)
     return object;
 }
 
-JsonObject WrapperObject(std::string_view path, const WrapperDescription& wrapper)
+// A wrapper layer; the outermost carries what the main dialog's rule would copy besides the film.
+JsonObject WrapperObject(std::string_view path, const WrapperDescription& wrapper, const film::ConversionPlan* plan)
 {
     JsonObject object;
     object.Reserve(512);
@@ -190,24 +205,30 @@ JsonObject WrapperObject(std::string_view path, const WrapperDescription& wrappe
     if (wrapper.Problem)
         object.Text("problem", film::WrapperFaultKey(wrapper.Problem->Fault))
             .Text("problem_text", AnsiToUtf8(wrapper.Problem->Text));
-    if (const auto warning = BytesAfterFilmWarning(wrapper))
-        object.Number("bytes_after_data_fork", static_cast<std::int64_t>(wrapper.BytesAfterDataFork()))
-            .Text("warning", *warning);
+    if (const auto warning = plan ? BytesBesideFilmWarning(*plan) : std::nullopt) {
+        if (plan->BytesBeforeFilm > 0)
+            object.Number("bytes_before_data_fork", static_cast<std::int64_t>(plan->BytesBeforeFilm));
+        if (plan->BytesAfterFilm > 0)
+            object.Number("bytes_after_data_fork", static_cast<std::int64_t>(plan->BytesAfterFilm));
+        object.Text("warning", *warning);
+    }
     return object;
 }
 }  // namespace
 
-std::optional<std::string> BytesAfterFilmWarning(const WrapperDescription& wrapper)
+std::optional<std::string> BytesBesideFilmWarning(const film::ConversionPlan& plan)
 {
-    const std::uint64_t after = wrapper.BytesAfterDataFork();
-    if (after == 0)
-        return std::nullopt;
-    return std::to_string(after) + " bytes after the film (resource fork or padding) would be copied";
+    if (plan.BytesBeforeFilm > 0)
+        return std::to_string(plan.BytesBeforeFilm) + " bytes before and " + std::to_string(plan.BytesAfterFilm) +
+               " bytes after the film would be copied";
+    if (plan.BytesAfterFilm > 0)
+        return std::to_string(plan.BytesAfterFilm) + " bytes after the film (resource fork or padding) would be copied";
+    return std::nullopt;
 }
 
-void AppendSummaryAsText(std::string& lines, std::string_view path, const InfoOfFile& info)
+void AppendSummaryAsText(std::string& lines, std::string_view path, const film::FileDescription& file)
 {
-    const FilmSummary& summary = info.summary;
+    const FilmSummary& summary = file.Summary;
     lines += TerminalText(path);
     lines += '\n';
     AddLine(lines, "Envelope:", summary.Envelope == FilmEnvelope::MacBinary ? "MacBinary" : "bare");
@@ -218,12 +239,12 @@ void AppendSummaryAsText(std::string& lines, std::string_view path, const InfoOf
         if (summary.HasExtendedCharacters)
             lines += MaskedNamesNote;
     }
-    AddWrapperLines(lines, path, info.wrapper);
+    AddWrapperLines(lines, path, file);
 }
 
-void AppendSummaryAsJson(std::string& out, std::string_view path, const InfoOfFile& info)
+void AppendSummaryAsJson(std::string& out, std::string_view path, const film::FileDescription& file)
 {
-    const FilmSummary& summary = info.summary;
+    const FilmSummary& summary = file.Summary;
     JsonObject object;
     object.Reserve(1024);  // a film's line with its header and wrapper, without growing on the way
     PutUtf8(object, "file", path);
@@ -234,9 +255,13 @@ void AppendSummaryAsJson(std::string& out, std::string_view path, const InfoOfFi
         PutUtf8(object, field.jsonKey, TextOf(summary, field.which));
     if (!IsValidUtf8(path))
         object.Text("file_hex", Hex(path));
-    if (info.header)
-        object.Object("header", HeaderObject(*info.header));
-    object.Object("wrapper", WrapperObject(path, info.wrapper)).Number("format", InfoJsonFormat);
+    if (file.Header)
+        object.Object("header", HeaderObject(*file.Header));
+    object.Object("wrapper", WrapperObject(path, file.Outermost, &file.Plan));
+    std::vector<JsonObject> layers;
+    for (std::size_t layer = 0; layer < file.Layers.size(); ++layer)
+        layers.push_back(WrapperObject(path, file.Layers[layer], layer == 0 ? &file.Plan : nullptr));
+    object.Objects("layers", layers).Number("format", InfoJsonFormat);
     object.AppendTo(out);
     out += '\n';
 }

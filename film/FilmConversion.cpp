@@ -1,6 +1,5 @@
 #include "film/FilmConversion.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "film/ConversionInput.h"
@@ -14,7 +13,7 @@ ConversionResult ConvertFilm(ConversionInput& input, FilmEnvelope envelope, cons
                              ConversionOutput& output)
 {
     // Refusals leave both files exactly as they were.
-    if (utf8::CharacterCount(outputName) > MaximumOutputNameLength)
+    if (!IsNameTheGameReads(outputName))
         return ConversionResult::NameTooLong;
     if (envelope != FilmEnvelope::MacBinary)
         return ConversionResult::NotMacBinary;
@@ -27,11 +26,18 @@ ConversionResult ConvertFilm(ConversionInput& input, FilmEnvelope envelope, cons
 
     // Everything after the envelope is film data (the fork lengths it records are ignored), up to where the
     // file ended when the copy began.
-    CopyInputRange(input, dataOffset, std::max(length, dataOffset), length, output);
+    const std::uint64_t filmLength = length > dataOffset ? length - dataOffset : 0;
+    if (CopyBytes(input, filmLength, output) != filmLength || input.Length() != length)
+        input.RaiseChangedWhileCopied();
     pending.Complete();
     // Closed only now: a conversion that fails keeps the input open for another try.
     input.Close();
     return ConversionResult::Converted;
+}
+
+bool IsNameTheGameReads(std::string_view name)
+{
+    return utf8::CharacterCount(name) <= MaximumOutputNameLength;
 }
 
 std::string ConversionMessage(ConversionResult result, const std::string& outputName)

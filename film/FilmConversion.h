@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "film/FilmLayout.h"
 
@@ -14,6 +15,9 @@ enum class ConversionResult { Converted, NameTooLong, NotMacBinary };
 // The longest name the game reads, in characters (utf8/TextCharacters.h): the game's 8-bit set has a byte
 // for each, whatever bytes the name takes in UTF-8 here.
 inline constexpr std::size_t MaximumOutputNameLength = 31;
+// Whether the game reads a file of this name: at most MaximumOutputNameLength characters.
+bool IsNameTheGameReads(std::string_view name);
+
 // The copy's one buffer: large enough that the system calls cost little beside the bytes they move.
 inline constexpr std::size_t ConversionBlockSize = 256 * 1024;
 

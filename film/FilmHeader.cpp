@@ -8,13 +8,12 @@
 
 namespace film {
 
-FilmHeader ReadFilmHeader(FilmInput& stream, FilmEnvelope envelope)
+FilmHeader ReadFilmHeader(FilmInput& stream, std::uint64_t filmOffset)
 {
     using namespace FilmLayout;
-    const std::uint64_t data = FilmDataOffset(envelope);
     std::array<char, PlayerRecordLength> buffer;  // the widest field: a single-player record
     const auto fieldAt = [&](std::uint64_t offset, std::size_t width) {
-        stream.SeekFromStart(data + offset);
+        stream.SeekFromStart(filmOffset + offset);
         return ReadFieldInto(stream, {buffer.data(), width});
     };
     const auto byteAt = [&](std::uint64_t offset) { return fieldAt(offset, 1); };

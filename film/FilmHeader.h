@@ -22,7 +22,7 @@ struct FilmHeader {
     std::vector<std::string> PlayerNames;  // one per record the player count gives, raw bytes
 };
 
-// Reads the header of a film in the given envelope; fields past the end of the file read as zero.
-FilmHeader ReadFilmHeader(FilmInput& stream, FilmEnvelope envelope);
+// Reads the header of the film that starts filmOffset bytes into stream; fields past its end read as zero.
+FilmHeader ReadFilmHeader(FilmInput& stream, std::uint64_t filmOffset);
 
 }  // namespace film

@@ -19,4 +19,11 @@ public:
     virtual void SeekFromCurrent(std::int64_t offset) = 0;
 };
 
+// A position moved by offset bytes, stopping at the start: how inputs that are not files seek back.
+inline std::uint64_t MovedPosition(std::uint64_t position, std::int64_t offset)
+{
+    const std::uint64_t back = 0 - static_cast<std::uint64_t>(offset);
+    return offset < 0 && back > position ? 0 : position + static_cast<std::uint64_t>(offset);
+}
+
 }  // namespace film

@@ -46,6 +46,9 @@ public:
 // Decodes the header of a freshly opened stream into summary. File errors propagate; summary then holds
 // the texts set before the failure.
 void ReadFilmSummary(FilmInput& stream, FilmSummary& summary, FilmSummaryObserver* observer = nullptr);
+// The same for a film that starts filmOffset bytes into stream, whatever its byte 0 says: a film found
+// inside a wrapper. A MacBinary envelope's name is read at its place in stream.
+void ReadFilmSummaryAt(FilmInput& stream, FilmEnvelope envelope, std::uint64_t filmOffset, FilmSummary& summary);
 
 extern const char* const ExtendedCharacterWarning;
 

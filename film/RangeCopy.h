@@ -4,14 +4,12 @@
 
 namespace film {
 
-class ConversionInput;
+class FilmInput;
 class ConversionOutput;
 
-// Copies the input from where it stands (from) up to end into the output, in blocks of
-// ConversionBlockSize. The input was fileLength bytes long when the copy was planned: a read that
-// delivers nothing before end, or a length that differs afterwards, means the file changed under the copy
-// and raises the input's file error.
-void CopyInputRange(ConversionInput& input, std::uint64_t from, std::uint64_t end, std::uint64_t fileLength,
-                    ConversionOutput& output);
+// Copies up to length bytes from where input stands into output, in blocks of ConversionBlockSize; stops
+// early only where the input ends. Returns the bytes copied, so that the caller can tell a file that
+// changed under the copy from a whole one.
+std::uint64_t CopyBytes(FilmInput& input, std::uint64_t length, ConversionOutput& output);
 
 }  // namespace film

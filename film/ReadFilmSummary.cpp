@@ -50,8 +50,15 @@ public:
     {
         // A reused summary must not pass off the previous file's texts as set by this one.
         m_summary = FilmSummary{};
-        m_summary.Envelope = ClassifyEnvelope(m_stream);
-        m_dataOffset = FilmDataOffset(m_summary.Envelope);
+        const FilmEnvelope envelope = ClassifyEnvelope(m_stream);
+        DecodeAt(envelope, FilmDataOffset(envelope));
+    }
+
+    void DecodeAt(FilmEnvelope envelope, std::uint64_t filmOffset)
+    {
+        m_summary = FilmSummary{};
+        m_summary.Envelope = envelope;
+        m_dataOffset = filmOffset;
         // Its own copy: the type tag is read next into the same field buffer.
         const std::string creatorTag(FieldText(ReadFilmField(CreatorTagOffset, TagWidth)));
         const std::string_view typeTag = FieldText(ReadFilmField(TypeTagOffset, TagWidth));
@@ -169,6 +176,11 @@ private:
 void ReadFilmSummary(FilmInput& stream, FilmSummary& summary, FilmSummaryObserver* observer)
 {
     SummaryDecoder(stream, summary, observer).Decode();
+}
+
+void ReadFilmSummaryAt(FilmInput& stream, FilmEnvelope envelope, std::uint64_t filmOffset, FilmSummary& summary)
+{
+    SummaryDecoder(stream, summary, nullptr).DecodeAt(envelope, filmOffset);
 }
 
 }  // namespace film

@@ -2,11 +2,25 @@
 
 #include <stdexcept>
 
+#include "film/FilmLayout.h"
+
 namespace film {
+
+namespace {
+bool ConsistentMacBinary(const WrapperDescription& wrapper)
+{
+    return wrapper.Kind == WrapperKind::MacBinary && !wrapper.Problem && wrapper.CrcOk != false;
+}
+}  // namespace
+
+std::uint64_t WrapperDescription::BytesBeforeDataFork() const
+{
+    return ConsistentMacBinary(*this) ? *DataForkOffset - FilmLayout::MacBinaryHeaderLength : 0;
+}
 
 std::uint64_t WrapperDescription::BytesAfterDataFork() const
 {
-    if (Kind != WrapperKind::MacBinary || Problem || CrcOk == false)
+    if (!ConsistentMacBinary(*this))
         return 0;
     const std::uint64_t dataEnd = *DataForkOffset + *DataForkLength;
     return FileLength > dataEnd ? FileLength - dataEnd : 0;

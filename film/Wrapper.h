@@ -63,29 +63,26 @@ struct WrapperDescription {
     std::optional<WrapperProblem> Problem;
     std::uint64_t FileLength = 0;
 
-    // Bytes that the main dialog's rule (everything after byte 128) would copy after the data fork: a
-    // resource fork, padding. Zero unless a MacBinary header is consistent with its file.
+    // Bytes that the main dialog's rule (everything after byte 128) would copy before the data fork (a
+    // secondary header) and after it (a resource fork, padding). Zero unless a MacBinary header is
+    // consistent with its file.
+    std::uint64_t BytesBeforeDataFork() const;
     std::uint64_t BytesAfterDataFork() const;
 };
 
-// Reads the wrapper of a file of fileLength bytes, from its start. A MacBinary or bare file costs no read
-// beyond the first 2 KiB; a BinHex file is decoded whole (streamed, its CRCs checked); an AppleSingle or
-// AppleDouble file is read at its header, entry table and the small entries named above. Every length is
-// checked against fileLength before it is used. File errors propagate.
-WrapperDescription ReadWrapper(FilmInput& stream, std::uint64_t fileLength);
-
-// A wrapper, and the start of the film it holds where the film reader's own rule cannot find it: BinHex
-// encodes the data fork, AppleSingle places it where its table says. FilmStart is the data fork's first
-// bytes, up to FilmLayout::HeaderReach (all a film's header can take); it is there for a BinHex or
-// AppleSingle file that is not damaged and has a data fork, even when a CRC does not match.
-struct WrapperAndFilm {
+// One wrapper read from a stream of `length` bytes, from its start: a file, or the data fork of the wrapper
+// around it. A MacBinary or bare stream costs no read beyond the first 2 KiB; a BinHex text is decoded whole
+// (streamed, its CRCs checked), keeping the data fork's first bytes in DecodedStart for what lies inside;
+// an AppleSingle or AppleDouble file is read at its header, entry table and the small entries named above.
+// Every length is checked against `length` before it is used. File errors propagate.
+struct WrapperLayer {
     WrapperDescription Wrapper;
-    std::optional<std::string> FilmStart;
+    std::string DecodedStart;  // BinHex only
 };
+WrapperLayer ReadWrapperLayer(FilmInput& stream, std::uint64_t length);
 
-// ReadWrapper, keeping the film's start on the way: a BinHex file is still decoded once; an AppleSingle
-// file costs one more read, at its data fork.
-WrapperAndFilm ReadWrapperAndFilm(FilmInput& stream, std::uint64_t fileLength);
+// The same, for the wrapper alone.
+WrapperDescription ReadWrapper(FilmInput& stream, std::uint64_t fileLength);
 
 // "macbinary", "binhex", ... for programs; "MacBinary II", "BinHex 4.0", ... for people.
 const char* WrapperKindKey(WrapperKind kind);

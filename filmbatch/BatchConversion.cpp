@@ -6,6 +6,7 @@
 #include "framework/include/FileNames.h"
 #include "filmfiles/FilmFileConversion.h"
 #include "filmfiles/OneLineMessage.h"
+#include "filmfiles/OpenedFilmFile.h"
 #include "filmfiles/PathNames.h"
 
 namespace {
@@ -22,12 +23,12 @@ BatchItemResult NotConverted(const std::string& text)
 BatchItemResult FilmBatch::Convert(const std::string& inputPath)
 {
     try {
+        OpenedFilmFile input(inputPath, {{m_options.dataForkOnly, false}, false});
         std::string outputPath;
         for (int attempt = 0; attempt < NamingAttempts; ++attempt) {
-            const BatchOutputNames::Choice name = m_names.For(inputPath);
+            const BatchOutputNames::Choice name = m_names.For(input);
             outputPath = name.outputPath;
-            const FilmFileConversionChoices choices{m_options.dataForkOnly, false, name.replace};
-            const FilmFileConversionOutcome outcome = ConvertFilmFile(inputPath, outputPath, choices);
+            const FilmFileConversionOutcome outcome = ConvertOpenedFilmFile(input, outputPath, name.replace);
             switch (outcome.result) {
             case FilmFileConversionOutcome::Result::Converted:
                 m_names.Made(outputPath);

@@ -6,6 +6,8 @@
 
 #include "filmfiles/OutputNameTemplate.h"
 
+class OpenedFilmFile;
+
 // The names one batch gives its outputs, alike for the browser and convert --into/--template: made from the
 // template in the folder (or beside each input), numbered when taken unless replaceExisting, and never the
 // name of an output this batch has made already, even when replacing (two films on one map with "{map}"):
@@ -24,8 +26,8 @@ public:
     {
     }
 
-    // Reads the input for the template's fields (TemplateOutputPath.h); file errors propagate.
-    Choice For(const std::string& inputPath) const;
+    // The template's fields come from the input's description (TemplateOutputPath.h).
+    Choice For(const OpenedFilmFile& input) const;
     void Made(const std::string& outputPath) { m_made.insert(outputPath); }
 
 private:

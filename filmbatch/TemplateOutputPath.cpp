@@ -4,7 +4,7 @@
 
 #include "framework/include/FileNames.h"
 #include "filmfiles/FileDates.h"
-#include "filmfiles/FilmFileReading.h"
+#include "filmfiles/OpenedFilmFile.h"
 #include "filmbatch/FreeOutputName.h"
 #include "filmfiles/PathNames.h"
 
@@ -18,13 +18,12 @@ std::string FolderWithSeparator(const std::string& folder)
 }
 }  // namespace
 
-std::string TemplateOutputPath(const std::string& inputPath, const OutputNameTemplate& nameTemplate,
+std::string TemplateOutputPath(const OpenedFilmFile& input, const OutputNameTemplate& nameTemplate,
                                const std::optional<std::string>& intoFolder, bool replaceExisting)
 {
-    const film::FilmSummary summary = ReadFilmFileContents(inputPath).summary;
-    const std::optional<std::int64_t> modified = ModificationTime(inputPath);
+    const std::string& inputPath = input.Path();
     const std::string name = nameTemplate.NameFor(
-        OutputNameFieldsOf(FileTitle(inputPath), summary, modified ? LocalDate(*modified) : std::string()));
+        OutputNameFieldsOf(FileTitle(inputPath), input.Description().Summary, LocalDate(input.Modified())));
     const std::string folder = intoFolder ? FolderWithSeparator(*intoFolder) : SplitPath(inputPath).folder;
     return folder + (replaceExisting ? name : FreeOutputName(folder, name));
 }

@@ -2,8 +2,10 @@
 
 #include <string>
 
-// One file written without its wrapper, as the command-line tool's convert and the browser's batch both
-// write it: the input opened for exclusive use, the output written aside and moved into place.
+class OpenedFilmFile;
+
+// One file written without its wrappers, as the command-line tool's convert and the browser's batch both
+// write it: the input opened once for exclusive use, the output written aside and moved into place.
 struct FilmFileConversionChoices {
     bool dataForkOnly = false;     // a MacBinary file's data fork alone, not bytes 128 to the end
     bool ignoreCrc = false;        // convert a wrapper whose CRC does not match
@@ -17,11 +19,15 @@ struct FilmFileConversionOutcome {
     bool crcMismatch = false;  // the refusal is a CRC that does not match
 };
 
-// Writes inputPath's film to outputPath: bytes 128 to the end of a MacBinary file (its data fork with
-// dataForkOnly), the decoded data fork of a BinHex or AppleSingle film. Refused, with nothing touched: an
-// output name longer than the game reads, a bare file (the main dialog's text), an AppleDouble companion,
-// a damaged wrapper, an output that is the input itself. NameTaken when the name was taken before the
-// output could be moved into place (never without replaceExisting). File errors propagate as
-// CFileException; whatever stops a conversion, nothing half-written remains.
+// Writes the film of a file opened and described for the conversion (its plan: every wrapper taken off,
+// a MacBinary file alone by the main dialog's rule) to outputPath. Refused, with nothing touched: an output
+// name longer than the game reads, a plan that writes nothing (its reason), an output that is the input
+// itself. NameTaken when the name was taken before the output could be moved into place (never with
+// replaceExisting). File errors propagate as CFileException; whatever stops a conversion, nothing
+// half-written remains.
+FilmFileConversionOutcome ConvertOpenedFilmFile(OpenedFilmFile& input, const std::string& outputPath,
+                                                bool replaceExisting);
+
+// The same for a file not yet open: the name is checked before the file is opened.
 FilmFileConversionOutcome ConvertFilmFile(const std::string& inputPath, const std::string& outputPath,
                                           const FilmFileConversionChoices& choices);

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the film reader, to the conversion when they classify as MacBinary, and to the
-// wrapper reader and the data fork's conversion, as they are and behind a BinHex line and an AppleSingle
-// header, so that every wrapper's reader meets them.
+// file's description and its planned conversion, as they are and behind a BinHex line, an AppleSingle
+// header and a MacBinary header (alone and around a BinHex line), so that every wrapper's reader meets
+// them, and wrappers inside wrappers down to the depth the description stops at.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,12 +10,12 @@
 #include <string>
 
 #include "film/BinHexDecoder.h"
-#include "film/DataForkConversion.h"
-#include "film/FilmBytesInput.h"
+#include "film/FileDescription.h"
 #include "film/FilmConversion.h"
 #include "film/FilmHeader.h"
 #include "film/FilmLayout.h"
 #include "film/FilmSummary.h"
+#include "film/PlannedConversion.h"
 #include "film/Wrapper.h"
 #include "film/memory/MemoryConversionOutput.h"
 #include "film/memory/MemoryFilmInput.h"
@@ -58,45 +59,49 @@ void CheckConversion(const std::string& bytes, MemoryFilmInput& input)
     Require(!input.IsOpen() && !output.InProgress(), "a file was left open");
 }
 
-// Whatever the reader accepts lies inside the file, and converting it writes exactly the data fork.
-void CheckWrapper(const std::string& bytes)
+// Whatever the reader accepts lies inside the file, and converting it writes exactly what was planned.
+void CheckDescription(const std::string& bytes)
 {
     MemoryFilmInput input(bytes);
-    const WrapperDescription wrapper = ReadWrapper(input, bytes.size());
+    const FileDescription file = DescribeFile(input, bytes.size(), "._Game", {{false, true}, true});
+    const WrapperDescription& wrapper = file.Outermost;
     Require(wrapper.FileLength == bytes.size(), "wrong file length");
+    Require(file.Layers.size() <= MaximumWrapperLayers, "more layers than the limit");
     if (wrapper.DataForkOffset && !wrapper.Problem)
         Require(*wrapper.DataForkOffset + *wrapper.DataForkLength <= bytes.size(), "a data fork past the end accepted");
     for (const WrapperEntry& entry : wrapper.Entries)
         Require(wrapper.Problem || std::uint64_t{entry.Offset} + entry.Length <= bytes.size(),
                 "an entry past the end accepted");
-    Require(wrapper.BytesAfterDataFork() <= bytes.size(), "more bytes after the data fork than in the file");
-    WrapperSummary(wrapper, "._Game");
+    Require(wrapper.BytesBeforeDataFork() + wrapper.BytesAfterDataFork() <= bytes.size(),
+            "more bytes beside the data fork than in the file");
+    for (const WrapperDescription& layer : file.Layers)
+        WrapperSummary(layer, "._Game");
+    CheckSummary(bytes, file.Summary);
+    Require(file.Plan.Refused.has_value() == file.Plan.Steps.empty(), "a plan both refused and with steps");
 
-    MemoryConversionOutput output;
-    const DataForkResult result = ConvertDataFork(input, wrapper, "Game", "Game-f", output, true);
+    MemoryConversionOutput output("before");
+    const auto refused = WritePlannedConversion(input, bytes.size(), file.Plan, "Game-f", output, true);
     Require(!output.InProgress(), "an output was left in progress");
-
-    // The film info decodes from a BinHex or AppleSingle file begins as the data fork conversion writes.
-    MemoryFilmInput again(bytes);
-    const WrapperAndFilm withFilm = ReadWrapperAndFilm(again, bytes.size());
-    Require(withFilm.Wrapper.Kind == wrapper.Kind &&
-                withFilm.Wrapper.Problem.has_value() == wrapper.Problem.has_value(),
-            "the wrapper read differently with its film");
-    if (withFilm.FilmStart) {
-        Require(!result.Refusal && output.Bytes().substr(0, FilmLayout::HeaderReach) == *withFilm.FilmStart,
-                "the film's start is not the data fork's");
-        FilmBytesInput film(*withFilm.FilmStart);
-        FilmSummary inner;
-        ReadFilmSummary(film, inner);
-    }
-    if (result.Refusal)
+    if (refused) {
+        Require(output.Bytes() == "before", "a refused conversion wrote");
         return;
-    Require(wrapper.Kind != WrapperKind::None && wrapper.Kind != WrapperKind::AppleDouble && !wrapper.Problem,
-            "converted what should be refused");
-    if (wrapper.DataForkOffset)
-        Require(output.Bytes() == bytes.substr(*wrapper.DataForkOffset, *wrapper.DataForkLength), "wrong data fork");
-    else
-        Require(output.Bytes().size() == wrapper.DataForkLength, "a decoded data fork of the wrong length");
+    }
+    Require(output.Bytes().size() == file.Plan.Length && file.Plan.Length > 0, "wrote other than was planned");
+    const ConversionStep& first = file.Plan.Steps.front();
+    if (file.Plan.Steps.size() == 1 && first.What == ConversionStep::Kind::Range)
+        Require(output.Bytes() == bytes.substr(first.Offset, first.Length), "wrong range written");
+}
+
+// A MacBinary I header whose data fork is inner.
+std::string MacBinaryAround(const std::string& inner)
+{
+    std::string header(128, '\0');
+    header[1] = 4;
+    header.replace(2, 4, "Game");
+    const auto length = static_cast<std::uint32_t>(inner.size());
+    for (int byte = 0; byte < 4; ++byte)
+        header[83 + byte] = static_cast<char>(length >> (24 - 8 * byte));
+    return header + inner;
 }
 
 // The BinHex decoder gives the same, fed whole or a byte at a time.
@@ -128,16 +133,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSummary(bytes, summary);
     if (summary.IsFilm) {
         MemoryFilmInput again(bytes);
-        ReadFilmHeader(again, summary.Envelope);
+        ReadFilmHeader(again, FilmDataOffset(summary.Envelope));
     }
     if (summary.Envelope == FilmEnvelope::MacBinary)
         CheckConversion(bytes, input);
 
-    CheckWrapper(bytes);
+    CheckDescription(bytes);
     const std::string binHex = "(This file must be converted with BinHex 4.0)\n:" + bytes;
-    CheckWrapper(binHex);
+    CheckDescription(binHex);
     CheckBinHexPieces(binHex);
-    CheckWrapper(std::string("\x00\x05\x16\x00\x00\x02\x00\x00", 8) + bytes);
-    CheckWrapper(std::string("\x00\x05\x16\x07\x00\x01\x00\x00", 8) + bytes);
+    CheckDescription(std::string("\x00\x05\x16\x00\x00\x02\x00\x00", 8) + bytes);
+    CheckDescription(std::string("\x00\x05\x16\x07\x00\x01\x00\x00", 8) + bytes);
+    CheckDescription(MacBinaryAround(bytes));
+    CheckDescription(MacBinaryAround(binHex));
     return 0;
 }

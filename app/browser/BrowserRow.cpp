@@ -33,7 +33,7 @@ template <class T> int CompareValues(const std::optional<T>& a, const std::optio
 
 std::optional<long> PlayerCount(const BrowserRow& row)
 {
-    const std::optional<std::string>& players = row.record.summary.Players;
+    const std::optional<std::string>& players = row.record.description.Summary.Players;
     if (!players || players->empty() || !std::all_of(players->begin(), players->end(), [](char c) {
             return std::isdigit(static_cast<unsigned char>(c));
         }))
@@ -45,7 +45,8 @@ std::optional<long> PlayerCount(const BrowserRow& row)
 
 std::string BrowserRow::Text(BrowserColumn column) const
 {
-    const film::FilmSummary& summary = record.summary;
+    const film::FilmSummary& summary = record.description.Summary;
+    const film::WrapperDescription& wrapper = record.description.Outermost;
     const auto text = [&](film::SummaryText which) {
         return summary.IsFilm ? summary.Text(which).value_or("") : std::string();
     };
@@ -54,8 +55,8 @@ std::string BrowserRow::Text(BrowserColumn column) const
     case BrowserColumn::Envelope:
         if (!record.error.empty())
             return "";
-        if (record.wrapper.Kind != film::WrapperKind::None)
-            return film::WrapperKindText(record.wrapper);
+        if (wrapper.Kind != film::WrapperKind::None)
+            return film::WrapperKindText(wrapper);
         return WrappedFilm() ? "MacBinary" : "None";
     case BrowserColumn::Name: return text(film::SummaryText::Name);
     case BrowserColumn::Map: return text(film::SummaryText::Map);
@@ -74,34 +75,28 @@ std::string BrowserRow::Text(BrowserColumn column) const
 
 bool BrowserRow::IsFilm() const
 {
-    return record.error.empty() && (record.summary.IsFilm || NeedsConversionToOpen());
+    return record.error.empty() && record.description.Summary.IsFilm;
 }
 
 bool BrowserRow::WrappedFilm() const
 {
     return IsFilm() &&
-           (record.wrapper.Kind != film::WrapperKind::None || record.summary.Envelope == film::FilmEnvelope::MacBinary);
-}
-
-bool BrowserRow::NeedsConversionToOpen() const
-{
-    const film::WrapperKind kind = record.wrapper.Kind;
-    return record.error.empty() && !record.wrapper.Problem &&
-           (kind == film::WrapperKind::BinHex || kind == film::WrapperKind::AppleSingle);
+           (!record.description.Layers.empty() || record.description.Summary.Envelope == film::FilmEnvelope::MacBinary);
 }
 
 bool BrowserRow::Dimmed() const
 {
-    return !IsFilm() || record.wrapper.Kind == film::WrapperKind::AppleDouble;
+    return !IsFilm();
 }
 
 std::string BrowserRow::Tip() const
 {
     if (!record.error.empty())
         return record.error;
-    if (record.wrapper.Kind != film::WrapperKind::None || record.wrapper.Problem) {
-        std::string tip = film::WrapperSummary(record.wrapper, record.file.displayName);
-        if (NeedsConversionToOpen())
+    const film::WrapperDescription& wrapper = record.description.Outermost;
+    if (wrapper.Kind != film::WrapperKind::None || wrapper.Problem) {
+        std::string tip = film::WrapperSummary(wrapper, record.file.displayName);
+        if (record.description.FilmOnlyAConversionReaches())
             tip += "\nConvert it first to open it in the main window.";
         return tip;
     }

@@ -14,17 +14,15 @@ struct BrowserRow {
     // The text of a column as the list shows it: film texts as read (8-bit, shown by the text rule),
     // the size in bytes, the modification time in the user's time zone.
     std::string Text(BrowserColumn column) const;
-    // A film by the main dialog's reading, or one a BinHex or AppleSingle wrapper carries.
+    // A film, as info says of the file: read where the main dialog reads, or inside its wrappers.
     bool IsFilm() const;
-    // Shown dimmed: not a film, an AppleDouble companion (the Macintosh information, no film), a file that
-    // could not be read.
+    // Shown dimmed: not a film (an AppleDouble companion holds none), or a file that could not be read.
     bool Dimmed() const;
     // A film in a wrapper: one the wrapper reader knows, or a film the main dialog reads as MacBinary-wrapped
     // (its byte 0) whose header the reader does not take for MacBinary.
     bool WrappedFilm() const;
-    // A film the main dialog cannot open as it is: its own rule would read the wrapper, not the film.
-    bool NeedsConversionToOpen() const;
-    // The row's tip: its error, or for a film in BinHex or AppleSingle that it must be converted to open.
+    // The row's tip: its error, or its wrappers and, for a film only a conversion reaches, that it must be
+    // converted to open.
     std::string Tip() const;
 };
 

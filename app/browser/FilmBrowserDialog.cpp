@@ -303,16 +303,15 @@ void CFilmBrowserDialog::OnOK()
 
 void CFilmBrowserDialog::OpenSelectedFilm()
 {
+    // One film at a time; whether it opens is the main dialog's to say.
     const std::vector<std::size_t> rows = SelectedRows();
-    // One film at a time, and only while the main dialog waits for a command: not while it shows a box or
-    // its Open dialog. A film in BinHex or AppleSingle must be converted first: the main dialog would read
-    // its wrapper.
-    if (rows.size() != 1 || !m_pOwner || !m_pOwner->IsWindowEnabled() || m_rows[rows.front()].NeedsConversionToOpen()) {
-        MessageBeep(MB_OK);
-        return;
+    if (rows.size() == 1 && m_pOwner) {
+        const FilmFileRecord& record = m_rows[rows.front()].record;
+        const OpenFilmRequest request{record.file.path, record.description};
+        if (m_pOwner->SendMessage(WM_OPEN_FILM_FROM_BROWSER, 0, reinterpret_cast<LPARAM>(&request)))
+            return;
     }
-    const std::string path = m_rows[rows.front()].record.file.path;
-    m_pOwner->SendMessage(WM_OPEN_FILM_FROM_BROWSER, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    MessageBeep(MB_OK);
 }
 
 BOOL CFilmBrowserDialog::PreTranslateMessage(MSG* pMsg)

@@ -7,6 +7,7 @@
 #include "tests/cli/CliRun.h"
 #include "tests/cli/ConvertRefusal.h"
 #include "tests/support/HeldFile.h"
+#include "tests/support/MacWrappers.h"
 #include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
@@ -41,8 +42,8 @@ TEST(Convert, WritesTheFilmDataBesideTheInputUnderItsTitleAndF)
 
 TEST(Convert, CopiesEveryByteAfterTheEnvelopeWhateverTheLength)
 {
-    for (const std::size_t filmLength : {std::size_t{0}, std::size_t{1}, std::size_t{1023}, std::size_t{1024},
-                                         std::size_t{1025}, std::size_t{3 * 1024 + 1}}) {
+    for (const std::size_t filmLength :
+         {std::size_t{1}, std::size_t{1023}, std::size_t{1024}, std::size_t{1025}, std::size_t{3 * 1024 + 1}}) {
         ScratchFolder folder;
         const std::string input = MacBinaryPattern(filmLength);
         WriteBytes(folder / "in.mac", input);
@@ -51,6 +52,29 @@ TEST(Convert, CopiesEveryByteAfterTheEnvelopeWhateverTheLength)
 
         EXPECT_EQ(result.exitStatus, 0) << filmLength << ": " << result.err;
         EXPECT_EQ(ReadBytes(folder / "out"), FilmData(input)) << filmLength;
+    }
+}
+
+// An empty output is no film: the tool refuses, names why, and writes nothing.
+TEST(Convert, RefusesAFileWithNoFilmAfterItsEnvelope)
+{
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"", "This file is empty: it holds no film to write."},
+        {MacBinaryPattern(0), "This file holds no film data: nothing follows its first 128 bytes."},
+        {MacBinaryFile(MacFile{}, 2), "This file holds no film data: nothing follows its MacBinary header."},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        WriteBytes(folder / "in.mac", c.bytes);
+
+        const CliResult result = RunCli({"convert", "in.mac", "-o", "out"}, folder.Path());
+
+        EXPECT_EQ(result.exitStatus, 1) << c.reason;
+        EXPECT_EQ(result.err, std::string("in.mac: ") + c.reason + "\n");
+        EXPECT_FALSE(fs::exists(folder.Path() / "out")) << c.reason;
     }
 }
 

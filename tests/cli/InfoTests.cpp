@@ -156,6 +156,24 @@ TEST(InfoJson, GivesOneObjectPerFileWithExactlyTheAgreedKeys)
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     const auto objects = JsonLines(result.out);
     ASSERT_EQ(objects.size(), 2u);
+    // The one layer, the outermost, is the wrapper.
+    const nlohmann::ordered_json crossingWrapper = {
+        {"kind", "macbinary"},
+        {"summary", "MacBinary II, CRC valid, data fork 1000 bytes"},
+        {"version", 2},
+        {"crc_ok", true},
+        {"name", "Crossing.mac"},
+        {"type", "reco"},
+        {"creator", "myth"},
+        {"finder_flags", 256},
+        {"data_fork_offset", 128},
+        {"data_fork_length", 1000},
+        {"resource_fork_length", 0},
+        {"secondary_header_length", 0},
+        {"created", "2001-09-09T01:46:40Z"},
+        {"modified", "2001-09-09T01:46:41Z"},
+        {"bytes_after_data_fork", 24},
+        {"warning", "24 bytes after the film (resource fork or padding) would be copied"}};
     EXPECT_EQ(objects[0], nlohmann::ordered_json({
                               {"file", "Crossing.mac"},
                               {"envelope", "macbinary"},
@@ -179,28 +197,14 @@ TEST(InfoJson, GivesOneObjectPerFileWithExactlyTheAgreedKeys)
                                 {"veterans", true},
                                 {"map_tag", "crbr"},
                                 {"player_names", {"Alice", "Bob"}}}},
-                              {"wrapper",
-                               {{"kind", "macbinary"},
-                                {"summary", "MacBinary II, CRC valid, data fork 1000 bytes"},
-                                {"version", 2},
-                                {"crc_ok", true},
-                                {"name", "Crossing.mac"},
-                                {"type", "reco"},
-                                {"creator", "myth"},
-                                {"finder_flags", 256},
-                                {"data_fork_offset", 128},
-                                {"data_fork_length", 1000},
-                                {"resource_fork_length", 0},
-                                {"secondary_header_length", 0},
-                                {"created", "2001-09-09T01:46:40Z"},
-                                {"modified", "2001-09-09T01:46:41Z"},
-                                {"bytes_after_data_fork", 24},
-                                {"warning", "24 bytes after the film (resource fork or padding) would be copied"}}},
+                              {"wrapper", crossingWrapper},
+                              {"layers", {crossingWrapper}},
                               {"format", 1},
                           }));
     EXPECT_EQ(objects[1]["envelope"], "bare");
     EXPECT_EQ(objects[1]["macbinary_name"], "N/A");
     EXPECT_EQ(objects[1]["wrapper"], nlohmann::ordered_json({{"kind", "none"}, {"summary", "none"}}));
+    EXPECT_EQ(objects[1]["layers"], nlohmann::ordered_json::array());
 }
 
 TEST(InfoJson, GivesEmptyTextsForANonFilm)

@@ -69,11 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"name", "Evening"},
                      {"data_fork_length", 1000},
                      {"resource_fork_length", 9}}},
+        // A line that is not BinHex text is passed over, as mail and web pages leave them.
         WrapperCase{"BinHex with a line of garbage",
                     BinHexFilm.substr(0, ThirdLine) + "<p>garbage</p>\n" + BinHexFilm.substr(ThirdLine),
-                    {{"kind", "binhex"},
-                     {"problem", "binhex_bad_character"},
-                     {"problem_text", "line 3 holds a character that is not BinHex"}}},
+                    {{"kind", "binhex"}, {"crc_ok", true}, {"data_fork_length", 1000}}},
         WrapperCase{
             "MacBinary I with its resource fork",
             MacBinaryFile(Film(), 1),
@@ -213,12 +212,9 @@ TEST_P(InfoOfADamagedWrapper, NamesTheReasonAndShowsNoFilm)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InfoOfADamagedWrapper,
-    testing::Values(
-        DamagedWrapperCase{"BinHex cut in its data fork", BinHexFilm.substr(0, BinHexFilm.size() / 2),
-                           "binhex_truncated"},
-        DamagedWrapperCase{"BinHex with a line of garbage",
-                           BinHexFilm.substr(0, ThirdLine) + "<p>garbage</p>\n" + BinHexFilm.substr(ThirdLine),
-                           "binhex_bad_character"},
-        DamagedWrapperCase{"AppleSingle whose data fork runs past the end",
-                           AppleSingleFile(false, 2, {{1, Film().dataFork}}).substr(0, 600), "entry_past_end"}),
+    testing::Values(DamagedWrapperCase{"BinHex cut in its data fork", BinHexFilm.substr(0, BinHexFilm.size() / 2),
+                                       "binhex_truncated"},
+                    DamagedWrapperCase{"AppleSingle whose data fork runs past the end",
+                                       AppleSingleFile(false, 2, {{1, Film().dataFork}}).substr(0, 600),
+                                       "entry_past_end"}),
     CaseName());

@@ -31,9 +31,9 @@ TEST(FilmFileReading, ReadsTheHeaderSizeAndDateAndHoldsNothingOpen)
     const FilmFileRecord record = Read(folder / "Crossing.mac");
 
     EXPECT_EQ(record.error, "");
-    EXPECT_TRUE(record.summary.IsFilm);
-    EXPECT_EQ(record.summary.Envelope, film::FilmEnvelope::MacBinary);
-    EXPECT_EQ(record.summary.Name, "Crossing");
+    EXPECT_TRUE(record.description.Summary.IsFilm);
+    EXPECT_EQ(record.description.Summary.Envelope, film::FilmEnvelope::MacBinary);
+    EXPECT_EQ(record.description.Summary.Name, "Crossing");
     EXPECT_EQ(record.size, Film().size());
     ASSERT_TRUE(record.modified);
     EXPECT_NEAR(double(*record.modified), double(std::time(nullptr)), 60.0);

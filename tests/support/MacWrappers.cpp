@@ -74,11 +74,14 @@ std::string MacBinaryFile(const MacFile& file, int version)
         header[101] = static_cast<char>(file.finderFlags & 0xFF);
         if (version == 3)
             header.replace(102, 4, "mBIN");
+        PutBigEndian(header, 120, static_cast<std::uint32_t>(file.secondaryHeader.size()), 2);
         header[122] = static_cast<char>(version == 3 ? 130 : 129);
         header[123] = static_cast<char>(129);
         PutBigEndian(header, 124, TestCrc16(header.substr(0, 124)), 2);
     }
-    return header + PaddedTo128(file.dataFork) + (file.resourceFork.empty() ? "" : PaddedTo128(file.resourceFork));
+    const std::string secondary = version >= 2 ? PaddedTo128(file.secondaryHeader) : std::string();
+    return header + secondary + PaddedTo128(file.dataFork) +
+           (file.resourceFork.empty() ? "" : PaddedTo128(file.resourceFork));
 }
 
 std::string BinHexText(const MacFile& file)

@@ -15,13 +15,15 @@ struct MacFile {
     std::uint16_t finderFlags = 0x0100;
     std::string dataFork;
     std::string resourceFork;
+    std::string secondaryHeader;         // MacBinary II and III: between the header and the data fork
     std::uint32_t created = 3082844800;  // 2001-09-09T01:46:40Z, seconds since 1904
     std::uint32_t modified = 3082844801;
 };
 
 std::uint16_t TestCrc16(const std::string& bytes);
 
-// MacBinary version 1, 2 or 3: a 128-byte header, the data fork, the resource fork, each padded to 128.
+// MacBinary version 1, 2 or 3: a 128-byte header, the secondary header (2 and 3), the data fork, the
+// resource fork, each padded to 128.
 std::string MacBinaryFile(const MacFile& file, int version);
 
 // BinHex 4.0 text with the usual line before it and 64 characters a line.
