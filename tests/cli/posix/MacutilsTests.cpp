@@ -158,3 +158,25 @@ TEST_F(InfoOfMacutilsFiles, ConvertsABinHexFileAsMailLeavesIt)
     EXPECT_EQ(RunCli({"convert", "Mailed.hqx"}, m_folder.Path()).exitStatus, 0);
     EXPECT_EQ(ReadBytes(m_folder / "Mailed-f"), Film());
 }
+
+// How Mac files most often travelled by mail and the web: MacBinary inside BinHex. info shows both layers
+// as unar finds them, one inside the other, and one conversion takes both off.
+TEST_F(InfoOfMacutilsFiles, TakesMacBinaryInsideBinHexApartAsUnarDoesInTwoSteps)
+{
+    ASSERT_EQ(Shell(m_folder, "binhex -d -t BINA -c dMB+ Evening.bin > Twice.hqx").second, 0);
+    WriteWithBinHexsOwnLine(m_folder, "Twice.hqx", "TwiceStandard.hqx");
+    ASSERT_EQ(Shell(m_folder, "unar -q -o outer TwiceStandard.hqx && unar -q -o inner outer/Evening.bin").second, 0);
+
+    const Json line = Json::parse(RunCli({"info", "--json", "Twice.hqx"}, m_folder.Path()).out);
+    ASSERT_EQ(line["layers"].size(), 2u) << line;
+    EXPECT_EQ(line["layers"][0]["kind"], "binhex");
+    EXPECT_EQ(line["layers"][0]["data_fork_length"], std::filesystem::file_size(m_folder / "outer/Evening.bin"));
+    EXPECT_EQ(line["layers"][1]["kind"], "macbinary");
+    EXPECT_EQ(line["layers"][1]["data_fork_length"], Film().size());
+    EXPECT_EQ(line["is_film"], true);
+    EXPECT_EQ(line["name"], "Crossing");
+
+    EXPECT_EQ(RunCli({"convert", "Twice.hqx"}, m_folder.Path()).exitStatus, 0);
+    EXPECT_EQ(ReadBytes(m_folder / "Twice-f"), ReadBytes(m_folder / "inner/Evening.film"));
+    EXPECT_EQ(ReadBytes(m_folder / "Twice-f"), Film());
+}
