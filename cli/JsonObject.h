@@ -27,9 +27,6 @@ public:
     void AppendTo(std::string& out) const;
 
 private:
-    // Appends ,"key":value (value in quotes when quoted) in one piece when the value needs no escape and both
-    // are short; returns false, having appended nothing, otherwise.
-    bool AppendPlainMember(std::string_view key, std::string_view value, bool quoted);
     void Key(std::string_view key);
 
     std::string m_members;

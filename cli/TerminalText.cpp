@@ -1,7 +1,8 @@
 #include "cli/TerminalText.h"
 
+#include <algorithm>
+
 #include "framework/include/AnsiText.h"
-#include "cli/ByteClasses.h"
 
 namespace {
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
@@ -21,7 +22,7 @@ bool IsC1Control(std::string_view utf8, std::size_t at)
 std::string TerminalText(std::string_view bytes)
 {
     // Most film texts and paths are plain printable ASCII, which every rule leaves as it is.
-    if (IsPrintableAscii(bytes))
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
         return std::string(bytes);
     const std::string utf8 = AnsiToUtf8(bytes);
     std::string printable;
