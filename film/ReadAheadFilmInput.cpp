@@ -8,9 +8,7 @@ namespace film {
 ReadAheadFilmInput::ReadAheadFilmInput(FilmInput& input, std::optional<std::uint64_t> fileLength, std::size_t blockSize)
     : m_input(input),
       m_blockSize(blockSize),
-      m_largerBlock(blockSize > DefaultBlockSize ? std::make_unique_for_overwrite<unsigned char[]>(blockSize)
-                                                 : nullptr),
-      m_block(m_largerBlock ? m_largerBlock.get() : m_defaultBlock.data()),
+      m_block(std::make_unique_for_overwrite<unsigned char[]>(blockSize)),
       m_fileLength(fileLength)
 {
 }
@@ -31,13 +29,13 @@ void ReadAheadFilmInput::FillBlockAt(std::uint64_t position)
     }
     m_blockStart = position;
     // One read: a short one need not mean the end, so only a read that gets nothing marks it.
-    m_blockLength = m_input.Read(m_block, wanted);
+    m_blockLength = m_input.Read(m_block.get(), wanted);
     m_inputPosition += m_blockLength;
     if (m_blockLength == 0)
         m_nothingFrom = std::min(position, m_nothingFrom.value_or(position));
 }
 
-std::size_t ReadAheadFilmInput::ReadThroughBlocks(void* buffer, std::size_t count)
+std::size_t ReadAheadFilmInput::Read(void* buffer, std::size_t count)
 {
     auto* out = static_cast<unsigned char*>(buffer);
     std::size_t delivered = 0;
@@ -49,7 +47,7 @@ std::size_t ReadAheadFilmInput::ReadThroughBlocks(void* buffer, std::size_t coun
         }
         const std::size_t offset = static_cast<std::size_t>(m_position - m_blockStart);
         const std::size_t n = std::min(count - delivered, m_blockLength - offset);
-        std::memcpy(out + delivered, m_block + offset, n);
+        std::memcpy(out + delivered, m_block.get() + offset, n);
         delivered += n;
         m_position += n;
     }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -24,33 +22,17 @@ public:
     explicit ReadAheadFilmInput(FilmInput& input, std::optional<std::uint64_t> fileLength = std::nullopt,
                                 std::size_t blockSize = DefaultBlockSize);
 
-    std::size_t Read(void* buffer, std::size_t count) override
-    {
-        // Most reads are a field inside the block already read.
-        const std::uint64_t offset = m_position - m_blockStart;  // wraps when before the block
-        if (offset <= m_blockLength && count <= m_blockLength - offset) {
-            if (count > 0)
-                std::memcpy(buffer, m_block + offset, count);
-            m_position += count;
-            return count;
-        }
-        return ReadThroughBlocks(buffer, count);
-    }
+    std::size_t Read(void* buffer, std::size_t count) override;
     void SeekFromStart(std::uint64_t position) override;
     void SeekFromCurrent(std::int64_t offset) override;
 
 private:
-    std::size_t ReadThroughBlocks(void* buffer, std::size_t count);
     void FillBlockAt(std::uint64_t position);
 
     FilmInput& m_input;
     std::uint64_t m_inputPosition = 0;  // where the wrapped input stands, so that no seek is made to stay there
     std::size_t m_blockSize;
-    // Blocks are not cleared: only what a read placed is ever used. The default size lives in the object, so
-    // info, which makes one reader a file, allocates nothing for it.
-    std::array<unsigned char, DefaultBlockSize> m_defaultBlock;
-    std::unique_ptr<unsigned char[]> m_largerBlock;
-    unsigned char* m_block;
+    std::unique_ptr<unsigned char[]> m_block;  // not cleared: only what a read placed is ever used
     std::uint64_t m_blockStart = 0;
     std::size_t m_blockLength = 0;
     std::optional<std::uint64_t> m_fileLength;
