@@ -19,16 +19,14 @@ using namespace FilmLayout;
 // a dash. Returns whether any byte was masked, counting bytes after the name's end too.
 bool MaskExtendedCharacters(std::span<char> field)
 {
-    // Without branches and in unsigned bytes, so that the compiler does sixteen bytes at once: a folder holds
-    // thousands of names. Taken as signed, below 0 or above 122 is 123 to 255 unsigned.
-    unsigned char masked = 0;
+    int maskedBytes = 0;
     for (char& byte : field) {
-        const auto value = static_cast<unsigned char>(byte);
-        const bool extended = static_cast<unsigned char>(value - 1) < 31 || value > 122;
+        const auto value = static_cast<std::int8_t>(byte);
+        const bool extended = value != 0 && (value < 32 || value > 122);
         byte = extended ? '-' : byte;
-        masked |= static_cast<unsigned char>(extended);
+        maskedBytes += extended;
     }
-    return masked != 0;
+    return maskedBytes > 0;
 }
 
 const char* FlagText(std::uint8_t flags, std::uint8_t flag)
