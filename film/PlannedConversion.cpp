@@ -51,7 +51,8 @@ private:
 
 std::optional<RefusedConversion> WritePlannedConversion(ConversionInput& input, std::uint64_t fileLength,
                                                         const ConversionPlan& plan, const std::string& outputName,
-                                                        ConversionOutput& output, bool ignoreCrc)
+                                                        ConversionOutput& output, bool ignoreCrc,
+                                                        const StopRequest* stop)
 {
     if (plan.Refused)
         return plan.Refused;
@@ -60,7 +61,7 @@ std::optional<RefusedConversion> WritePlannedConversion(ConversionInput& input, 
     StepInputs steps(input, plan.Steps);
     output.Create(outputName);
     PendingOutput pending(output);
-    const std::uint64_t copied = CopyBytes(steps.Last(), plan.Length, output);
+    const std::uint64_t copied = CopyBytes(steps.Last(), plan.Length, output, stop);
     // Checked again on this pass: the file may have changed since it was described.
     if (auto refused = steps.CheckDecoded(ignoreCrc))
         return refused;

@@ -38,7 +38,8 @@ bool IsSameFile(const std::string& a, const std::string& b)
     return std::filesystem::equivalent(FileSystemPath(a), FileSystemPath(b), error);
 }
 
-Outcome Write(OpenedFilmFile& input, const std::string& outputPath, const PathParts& output, bool replaceExisting)
+Outcome Write(OpenedFilmFile& input, const std::string& outputPath, const PathParts& output, bool replaceExisting,
+              const film::StopRequest* stop)
 {
     const film::FileDescription& description = input.Description();
     if (description.Plan.Refused)
@@ -54,7 +55,7 @@ Outcome Write(OpenedFilmFile& input, const std::string& outputPath, const PathPa
     try {
         if (const auto refused =
                 film::WritePlannedConversion(input.Input(), input.Size(), description.Plan, output.name, outputOnFile,
-                                             input.Choices().Conversion.IgnoreCrc))
+                                             input.Choices().Conversion.IgnoreCrc, stop))
             return Refused(*refused);
         return {};
     } catch (const CFileException& error) {
@@ -67,20 +68,20 @@ Outcome Write(OpenedFilmFile& input, const std::string& outputPath, const PathPa
 }  // namespace
 
 FilmFileConversionOutcome ConvertOpenedFilmFile(OpenedFilmFile& input, const std::string& outputPath,
-                                                bool replaceExisting)
+                                                bool replaceExisting, const film::StopRequest* stop)
 {
     const PathParts output = SplitPath(outputPath);
     if (auto refused = NameRefusal(output.name))
         return *refused;
-    return Write(input, outputPath, output, replaceExisting);
+    return Write(input, outputPath, output, replaceExisting, stop);
 }
 
 FilmFileConversionOutcome ConvertFilmFile(const std::string& inputPath, const std::string& outputPath,
-                                          const FilmFileConversionChoices& choices)
+                                          const FilmFileConversionChoices& choices, const film::StopRequest* stop)
 {
     const PathParts output = SplitPath(outputPath);
     if (auto refused = NameRefusal(output.name))
         return *refused;
     OpenedFilmFile input(inputPath, {{choices.dataForkOnly, choices.ignoreCrc}, false});
-    return Write(input, outputPath, output, choices.replaceExisting);
+    return Write(input, outputPath, output, choices.replaceExisting, stop);
 }

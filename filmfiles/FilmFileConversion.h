@@ -6,6 +6,10 @@ class OpenedFilmFile;
 
 // One file written without its wrappers, as the command-line tool's convert and the browser's batch both
 // write it: the input opened once for exclusive use, the output written aside and moved into place.
+namespace film {
+class StopRequest;
+}  // namespace film
+
 struct FilmFileConversionChoices {
     bool dataForkOnly = false;     // a MacBinary file's data fork alone, not bytes 128 to the end
     bool ignoreCrc = false;        // convert a wrapper whose CRC does not match
@@ -24,10 +28,11 @@ struct FilmFileConversionOutcome {
 // name longer than the game reads, a plan that writes nothing (its reason), an output that is the input
 // itself. NameTaken when the name was taken before the output could be moved into place (never with
 // replaceExisting). File errors propagate as CFileException; whatever stops a conversion, nothing
-// half-written remains.
+// half-written remains. stop, when given, is asked between blocks; a stop throws film::ConversionStopped.
 FilmFileConversionOutcome ConvertOpenedFilmFile(OpenedFilmFile& input, const std::string& outputPath,
-                                                bool replaceExisting);
+                                                bool replaceExisting, const film::StopRequest* stop = nullptr);
 
 // The same for a file not yet open: the name is checked before the file is opened.
 FilmFileConversionOutcome ConvertFilmFile(const std::string& inputPath, const std::string& outputPath,
-                                          const FilmFileConversionChoices& choices);
+                                          const FilmFileConversionChoices& choices,
+                                          const film::StopRequest* stop = nullptr);

@@ -2,7 +2,9 @@
 
 #include "film/FileDescription.h"
 #include "film/FilmHeader.h"
+#include "film/FilmConversion.h"
 #include "film/PlannedConversion.h"
+#include "film/StopRequest.h"
 #include "film/Wrapper.h"
 #include "film/memory/MemoryConversionOutput.h"
 #include "film/memory/MemoryFilmInput.h"
@@ -312,4 +314,21 @@ TEST(FilmHeader, GivesTheStoredValuesUnmaskedAndSigned)
     EXPECT_TRUE(header.Veterans);
     EXPECT_EQ(header.MapTag, "de#1");
     EXPECT_EQ(header.PlayerNames, (std::vector<std::string>{"Al\xE9", "", "Bob"}));
+}
+
+// Cancel, a window closed or a signal stop a conversion between blocks, leaving no output.
+TEST(PlannedConversion, StopsBetweenBlocksWhenAskedAndLeavesNothing)
+{
+    const std::string bytes = MacBinaryFile(Film(std::string(3 * ConversionBlockSize, 'f')), 1);
+    MemoryFilmInput input(bytes);
+    const FileDescription description = DescribeFile(input, bytes.size(), "Game");
+    MemoryConversionOutput output("before");
+    StopRequest stop;
+    stop.Request();
+
+    EXPECT_THROW(WritePlannedConversion(input, bytes.size(), description.Plan, "Game-f", output, false, &stop),
+                 ConversionStopped);
+    EXPECT_EQ(output.Bytes(), "before");
+    EXPECT_FALSE(output.InProgress());
+    EXPECT_TRUE(input.IsOpen());
 }
