@@ -62,17 +62,6 @@ void AddLine(std::string& lines, std::string_view caption, std::string_view valu
     lines += '\n';
 }
 
-// The wrappers one inside another, outermost first: "BinHex 4.0 → MacBinary II".
-std::string LayersText(const film::FileDescription& file)
-{
-    std::string text;
-    for (const WrapperDescription& layer : file.Layers)
-        text.append(text.empty() ? "" : " → ").append(film::WrapperKindText(layer));
-    if (file.TooDeep)
-        text.append(" → more, not taken apart");
-    return text;
-}
-
 // Finder flags as four hexadecimal digits, as Macintosh tools show them.
 std::string UpperHex(std::uint16_t value)
 {
@@ -85,7 +74,7 @@ void AddWrapperLines(std::string& lines, std::string_view path, const film::File
     const WrapperDescription& wrapper = file.Outermost;
     AddLine(lines, "Wrapper:", film::WrapperSummary(wrapper, FileNamePart(path)));
     if (file.Layers.size() > 1 || file.TooDeep)
-        AddLine(lines, "Layers:", LayersText(file));
+        AddLine(lines, "Layers:", film::LayersText(file));
     if (wrapper.Name)
         AddLine(lines, "Wrapped Name:", *wrapper.Name);
     std::string value;

@@ -64,6 +64,16 @@ private:
 };
 }  // namespace
 
+std::string LayersText(const FileDescription& file)
+{
+    std::string text;
+    for (const WrapperDescription& layer : file.Layers)
+        text.append(text.empty() ? "" : " → ").append(WrapperKindText(layer));
+    if (file.TooDeep)
+        text.append(" → more, not taken apart");
+    return text;
+}
+
 FileDescription DescribeFile(FilmInput& stream, std::uint64_t fileLength, std::string_view fileName,
                              const DescriptionChoices& choices)
 {

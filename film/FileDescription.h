@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct DescriptionChoices {
     ConversionChoices Conversion;  // what the plan is made for
     bool WithHeader = false;
 };
+
+// The wrappers one inside another, outermost first: "BinHex 4.0 → MacBinary II" (UTF-8).
+std::string LayersText(const FileDescription& file);
 
 // Describes the stream of a file of fileLength bytes, from its start. fileName (the file's own name) names
 // an AppleDouble file's film. File errors propagate.

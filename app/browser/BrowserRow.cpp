@@ -55,6 +55,8 @@ std::string BrowserRow::Text(BrowserColumn column) const
     case BrowserColumn::Envelope:
         if (!record.error.empty())
             return "";
+        if (record.description.Layers.size() > 1 || record.description.TooDeep)
+            return film::LayersText(record.description);  // UTF-8, which the text rule shows as it is
         if (wrapper.Kind != film::WrapperKind::None)
             return film::WrapperKindText(wrapper);
         return WrappedFilm() ? "MacBinary" : "None";
@@ -96,6 +98,8 @@ std::string BrowserRow::Tip() const
     const film::WrapperDescription& wrapper = record.description.Outermost;
     if (wrapper.Kind != film::WrapperKind::None || wrapper.Problem) {
         std::string tip = film::WrapperSummary(wrapper, record.file.displayName);
+        if (record.description.Layers.size() > 1 || record.description.TooDeep)
+            tip.append("\n").append(film::LayersText(record.description));
         if (record.description.FilmOnlyAConversionReaches())
             tip += "\nConvert it first to open it in the main window.";
         return tip;

@@ -61,3 +61,20 @@ TEST(BrowserRowVerdict, IsInfosForEveryKindOfFile)
             EXPECT_EQ(AnsiToUtf8(row.Text(column)), line[key].get<std::string>()) << names[i] << " " << key;
     }
 }
+
+// Wrappers inside wrappers show in the Envelope column and the tip, outermost first; such a film is opened
+// only once converted.
+TEST(BrowserRowVerdict, NamesEveryLayerOfAFilmInTwoWrappers)
+{
+    ScratchFolder folder;
+    for (const CorpusFile& file : FilmCorpus())
+        if (file.name == "film.bin.hqx")
+            WriteBytes(folder / file.name, file.bytes);
+
+    const BrowserRow row{ReadFilmFile({(folder / "film.bin.hqx").string(), "film.bin.hqx", {}}), {}};
+
+    EXPECT_EQ(row.Text(BrowserColumn::Envelope), "BinHex 4.0 → MacBinary II");
+    EXPECT_NE(row.Tip().find("BinHex 4.0 → MacBinary II\nConvert it first to open it in the main window."),
+              std::string::npos)
+        << row.Tip();
+}
