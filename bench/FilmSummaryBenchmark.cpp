@@ -18,6 +18,7 @@
 #include "film/FilmSummary.h"
 #include "film/memory/MemoryFilmInput.h"
 #include "filmfiles/FilmInputOnFile.h"
+#include "filmfiles/OpenedFilmFile.h"
 
 namespace {
 constexpr int Players = 8;
@@ -96,13 +97,14 @@ void OpenSummariseAndClose(benchmark::State& state)
 void InfoReadsAFile(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadInfoOf(Film().Path(), state.range(0) != 0));
+        benchmark::DoNotOptimize(OpenedFilmFile(Film().Path(), {{}, state.range(0) != 0}).Description());
 }
 
 void InfoWritesItsLines(benchmark::State& state)
 {
     const bool json = state.range(0) != 0;
-    const film::FileDescription info = ReadInfoOf(Film().Path(), json);
+    const OpenedFilmFile file(Film().Path(), {{}, json});
+    const film::FileDescription& info = file.Description();
     std::string lines;
     for (auto _ : state) {
         lines.clear();

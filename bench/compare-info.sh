@@ -5,6 +5,7 @@
 # it over both builds alike. Before timing, it checks that both print the same bytes.
 # Usage: bench/compare-info.sh OLD_CLI NEW_CLI [ROUNDS]   (default 20 rounds)
 # FILMS=FOLDER takes the films from FOLDER instead of making them with the bench preset's make-bench-files.
+# OUTPUT_MAY_DIFFER=1 times builds whose output is meant to differ (a member added, a verdict mended).
 set -euo pipefail
 if (($# < 2)); then
   echo "usage: $0 OLD_CLI NEW_CLI [ROUNDS]" >&2
@@ -34,6 +35,8 @@ for options in "" "--json"; do
   "$new" info $options -- * >"$work/new" 2>&1 || true
   if cmp -s "$work/old" "$work/new"; then
     echo "info${options:+ $options}: the same output ($(wc -c <"$work/new") bytes)"
+  elif [[ -n ${OUTPUT_MAY_DIFFER:-} ]]; then
+    echo "info${options:+ $options}: outputs differ, as allowed ($(wc -c <"$work/old") and $(wc -c <"$work/new") bytes)"
   else
     echo "info${options:+ $options}: THE OUTPUTS DIFFER" >&2
     exit 1

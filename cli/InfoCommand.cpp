@@ -9,11 +9,6 @@
 #include "cli/TerminalText.h"
 #include "filmfiles/OpenedFilmFile.h"
 
-film::FileDescription ReadInfoOf(const std::string& path, bool withHeader)
-{
-    return OpenedFilmFile(path, {{}, withHeader}).Description();
-}
-
 ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err)
 {
     ExitStatus status = ExitDone;
@@ -22,7 +17,9 @@ ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& 
     for (const std::string& path : request.files) {
         lines.clear();
         try {
-            const film::FileDescription info = ReadInfoOf(path, request.json);
+            // Opened for exclusive use and described; JSON adds the film header's raw values.
+            const OpenedFilmFile file(path, {{}, request.json});
+            const film::FileDescription& info = file.Description();
             if (request.json) {
                 AppendSummaryAsJson(lines, path, info);
             } else {

@@ -8,7 +8,3 @@
 
 // Prints each file's envelope and header; a file that cannot be read is reported and the run goes on.
 ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err);
-
-// Opens one file for exclusive use and describes it; withHeader adds the film header's raw values (for
-// JSON). File errors propagate as CFileException.
-film::FileDescription ReadInfoOf(const std::string& path, bool withHeader);

@@ -71,7 +71,7 @@ std::string UpperHex(std::uint16_t value)
 
 void AddWrapperLines(std::string& lines, std::string_view path, const film::FileDescription& file)
 {
-    const WrapperDescription& wrapper = file.Outermost;
+    const WrapperDescription& wrapper = file.Outermost();
     AddLine(lines, "Wrapper:", film::WrapperSummary(wrapper, FileNamePart(path)));
     if (file.Layers.size() > 1 || file.TooDeep)
         AddLine(lines, "Layers:", film::LayersText(file));
@@ -246,11 +246,13 @@ void AppendSummaryAsJson(std::string& out, std::string_view path, const film::Fi
         object.Text("file_hex", Hex(path));
     if (file.Header)
         object.Object("header", HeaderObject(*file.Header));
-    object.Object("wrapper", WrapperObject(path, file.Outermost, &file.Plan));
+    // The outermost layer is the wrapper: its object is made once.
     std::vector<JsonObject> layers;
+    layers.reserve(file.Layers.size());
+    const JsonObject wrapper = WrapperObject(path, file.Outermost(), &file.Plan);
     for (std::size_t layer = 0; layer < file.Layers.size(); ++layer)
-        layers.push_back(WrapperObject(path, file.Layers[layer], layer == 0 ? &file.Plan : nullptr));
-    object.Objects("layers", layers).Number("format", InfoJsonFormat);
+        layers.push_back(layer == 0 ? wrapper : WrapperObject(path, file.Layers[layer], nullptr));
+    object.Object("wrapper", wrapper).Objects("layers", layers).Number("format", InfoJsonFormat);
     object.AppendTo(out);
     out += '\n';
 }

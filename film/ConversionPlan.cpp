@@ -77,7 +77,7 @@ ConversionPlan PlanSteps(const FileDescription& file, const ConversionChoices& c
         return plan;
     }
     if (layers.empty())
-        return Refused(*DataForkRefusalFor(file.Outermost, fileName, choices.IgnoreCrc));
+        return Refused(*DataForkRefusalFor(file.Outermost(), fileName, choices.IgnoreCrc));
     ConversionPlan plan;
     for (const WrapperDescription& layer : layers) {
         if (auto refused = DataForkRefusalFor(layer, fileName, choices.IgnoreCrc))

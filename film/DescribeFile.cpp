@@ -24,17 +24,18 @@ public:
     void Walk(FileDescription& description)
     {
         WrapperLayer layer = ReadWrapperLayer(*m_current, m_length);
-        description.Outermost = layer.Wrapper;
+        if (layer.Wrapper.Kind == WrapperKind::None)
+            description.Unwrapped = std::move(layer.Wrapper);
         while (layer.Wrapper.Kind != WrapperKind::None) {
             if (description.Layers.size() == MaximumWrapperLayers) {
                 description.TooDeep = true;
                 return;
             }
-            description.Layers.push_back(layer.Wrapper);
+            const WrapperDescription& wrapper = description.Layers.emplace_back(std::move(layer.Wrapper));
             m_holder = m_current;
-            if (!HasFilmInside(layer.Wrapper))
+            if (!HasFilmInside(wrapper))
                 return;
-            EnterDataFork(layer);
+            EnterDataFork(wrapper, std::move(layer.DecodedStart));
             layer = ReadWrapperLayer(*m_current, m_length);
         }
     }
@@ -45,11 +46,10 @@ public:
     FilmInput& DataFork() const { return *m_current; }
 
 private:
-    void EnterDataFork(WrapperLayer& layer)
+    void EnterDataFork(const WrapperDescription& wrapper, std::string decodedStart)
     {
-        const WrapperDescription& wrapper = layer.Wrapper;
         if (wrapper.Kind == WrapperKind::BinHex)
-            m_views.push_back(std::make_unique<BinHexForkInput>(*m_current, std::move(layer.DecodedStart)));
+            m_views.push_back(std::make_unique<BinHexForkInput>(*m_current, std::move(decodedStart)));
         else
             m_views.push_back(
                 std::make_unique<RangeInput>(*m_current, *wrapper.DataForkOffset, *wrapper.DataForkLength));

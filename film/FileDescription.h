@@ -26,9 +26,8 @@ struct FileDescription {
     std::uint64_t FileLength = 0;
     // The wrappers, outermost first; empty when none is recognised.
     std::vector<WrapperDescription> Layers;
-    // The outermost layer, or, with none, what was found instead (a zero byte 0 with no MacBinary header
-    // behind it says why).
-    WrapperDescription Outermost;
+    // With no layer, what was found instead (a zero byte 0 with no MacBinary header behind it says why).
+    WrapperDescription Unwrapped;
     // Another wrapper lies inside the last of MaximumWrapperLayers.
     bool TooDeep = false;
     // The film inside every layer; its Envelope is the main dialog's verdict on the file itself (byte 0).
@@ -37,6 +36,9 @@ struct FileDescription {
     bool ReadWhereTheDialogReads = true;
     std::optional<FilmHeader> Header;  // the film's raw values, when asked for and a film
     ConversionPlan Plan;
+
+    // The outermost layer, or what was found instead.
+    const WrapperDescription& Outermost() const { return Layers.empty() ? Unwrapped : Layers.front(); }
 
     // A film that the main dialog's own reading of the file does not reach: only a conversion gives it.
     bool FilmOnlyAConversionReaches() const { return Summary.IsFilm && !ReadWhereTheDialogReads; }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "film/AppleSingle.h"
@@ -41,9 +42,9 @@ WrapperLayer DecodeBinHex(FilmInput& stream, std::uint64_t length)
 
 WrapperLayer ReadWrapperLayer(FilmInput& stream, std::uint64_t length)
 {
-    std::string head(static_cast<std::size_t>(std::min<std::uint64_t>(BinHexLineSearchReach, length)), '\0');
+    std::array<char, BinHexLineSearchReach> bytes;
     stream.SeekFromStart(0);
-    head.resize(stream.Read(head.data(), head.size()));
+    const std::string_view head(bytes.data(), stream.Read(bytes.data(), std::min<std::uint64_t>(bytes.size(), length)));
     if (HasAppleSingleMagic(head))
         return {DescribeAppleSingle(stream, head, length), {}};
     if (head.empty() || head[0] == '\0')

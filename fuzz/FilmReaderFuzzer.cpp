@@ -64,7 +64,7 @@ void CheckDescription(const std::string& bytes)
 {
     MemoryFilmInput input(bytes);
     const FileDescription file = DescribeFile(input, bytes.size(), "._Game", {{false, true}, true});
-    const WrapperDescription& wrapper = file.Outermost;
+    const WrapperDescription& wrapper = file.Outermost();
     Require(wrapper.FileLength == bytes.size(), "wrong file length");
     Require(file.Layers.size() <= MaximumWrapperLayers, "more layers than the limit");
     if (wrapper.DataForkOffset && !wrapper.Problem)

@@ -46,7 +46,7 @@ std::optional<long> PlayerCount(const BrowserRow& row)
 std::string BrowserRow::Text(BrowserColumn column) const
 {
     const film::FilmSummary& summary = record.description.Summary;
-    const film::WrapperDescription& wrapper = record.description.Outermost;
+    const film::WrapperDescription& wrapper = record.description.Outermost();
     const auto text = [&](film::SummaryText which) {
         return summary.IsFilm ? summary.Text(which).value_or("") : std::string();
     };
@@ -95,7 +95,7 @@ std::string BrowserRow::Tip() const
 {
     if (!record.error.empty())
         return record.error;
-    const film::WrapperDescription& wrapper = record.description.Outermost;
+    const film::WrapperDescription& wrapper = record.description.Outermost();
     if (wrapper.Kind != film::WrapperKind::None || wrapper.Problem) {
         std::string tip = film::WrapperSummary(wrapper, record.file.displayName);
         if (record.description.Layers.size() > 1 || record.description.TooDeep)

@@ -164,7 +164,7 @@ TEST(FileDescription, ReadsTheInnerMacBinaryNameAndKeepsTheDialogsEnvelope)
 
     EXPECT_EQ(converted.description.Summary.MacBinaryName, "Game.film");
     EXPECT_EQ(converted.description.Summary.Envelope, FilmEnvelope::Bare);  // a BinHex text's byte 0
-    EXPECT_EQ(converted.description.Outermost.Kind, WrapperKind::BinHex);
+    EXPECT_EQ(converted.description.Outermost().Kind, WrapperKind::BinHex);
     EXPECT_TRUE(converted.description.FilmOnlyAConversionReaches());
 }
 
