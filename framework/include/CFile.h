@@ -2,6 +2,7 @@
 
 #include "framework/include/CFileException.h"
 #include "framework/include/CString.h"
+#include "framework/include/FileIdentity.h"
 #include "framework/include/WinDef.h"
 
 #include <cstddef>
@@ -66,6 +67,8 @@ public:
     ULONGLONG GetLengthAtOpen() const { return m_lengthAtOpen; }
     // When the file was last modified as Open found it, in seconds since 1970 (UTC); 0 for an output.
     LONGLONG GetModifiedAtOpen() const { return m_modifiedAtOpen; }
+    // Which file this is (FileIdentity.h); an output keeps its identity when Close gives it its name.
+    FileIdentity GetIdentity() const;
     // Closes; an output is committed first (CommitOutput). Does nothing when closed. The descriptor is
     // released even when it fails, and an output that could not be committed is removed.
     void Close();

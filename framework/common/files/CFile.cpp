@@ -97,6 +97,15 @@ ULONGLONG CFile::GetLength() const
     return length;
 }
 
+FileIdentity CFile::GetIdentity() const
+{
+    ThrowIfClosed();
+    FileIdentity identity;
+    if (const int failure = SystemFile::Identity(m_hFile, identity))
+        ThrowFailure(failure);
+    return identity;
+}
+
 void CFile::Close()
 {
     if (!IsOpen())

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "framework/include/FileIdentity.h"
 #include "framework/include/WinDef.h"
 
 namespace SystemFile {
@@ -26,6 +27,7 @@ int ReadSome(int handle, void* buffer, std::size_t count, std::size_t& got);
 int WriteSome(int handle, const void* data, std::size_t count, std::size_t& written);
 int Seek(int handle, LONGLONG offset, UINT from, ULONGLONG& position);
 int Length(int handle, ULONGLONG& length);
+int Identity(int handle, FileIdentity& identity);
 // Lets go of the handle, also when it fails. Returns 0 or the error.
 int Close(int handle);
 

@@ -128,6 +128,15 @@ int Length(int handle, ULONGLONG& length)
     return 0;
 }
 
+int Identity(int handle, FileIdentity& identity)
+{
+    struct stat status {};
+    if (fstat(handle, &status) != 0)
+        return errno;
+    identity = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+    return 0;
+}
+
 int Close(int handle)
 {
     // Linux releases the descriptor even when close reports an error, so it is never retried.

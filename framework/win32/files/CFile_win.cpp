@@ -135,6 +135,16 @@ int Length(int handle, ULONGLONG& length)
     return 0;
 }
 
+int Identity(int handle, FileIdentity& identity)
+{
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!GetFileInformationByHandle(Handle(handle), &information))
+        return LastError();
+    identity = {information.dwVolumeSerialNumber,
+                static_cast<std::uint64_t>(information.nFileIndexHigh) << 32 | information.nFileIndexLow};
+    return 0;
+}
+
 int Close(int handle)
 {
     return CloseHandle(Handle(handle)) ? 0 : LastError();
