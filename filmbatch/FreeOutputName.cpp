@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "framework/include/FileNames.h"
-#include "filmfiles/PortableFileName.h"
+#include "filmfiles/NumberedName.h"
 
 namespace {
 bool IsTaken(std::string_view folder, const std::string& name)
@@ -19,6 +19,6 @@ std::string FreeOutputName(std::string_view folder, std::string_view portableNam
 {
     std::string name(portableName);
     for (unsigned number = 2; IsTaken(folder, name); ++number)
-        name = NumberedFileName(portableName, number);
+        name = NumberedName(portableName, number);
     return name;
 }

@@ -25,7 +25,7 @@ struct OutputNameFields {
 OutputNameFields OutputNameFieldsOf(std::string_view fileTitle, const film::FilmSummary& summary, std::string date);
 
 // An output name template such as "{title}-f": literal text and the tokens {title}, {name}, {map}, {type},
-// {players} and {date}. A name made from it is portable and at most 31 bytes (PortableFileName.h).
+// {players} and {date}. A name made from it is portable and at most 31 characters (PortableFileName.h).
 class OutputNameTemplate {
 public:
     // The main dialog's proposal, DefaultOutputNameTemplate below.

@@ -5,30 +5,48 @@
 #include <cctype>
 
 #include "film/FilmConversion.h"
+#include "utf8/TextCharacters.h"
 
 namespace {
 
 constexpr std::string_view ForbiddenCharacters = "<>:\"/\\|?*";
 constexpr char Replacement = '_';
 
-bool IsForbidden(char c)
+// A byte that starts no UTF-8 sequence is a character of its own.
+std::size_t CharacterLengthAt(std::string_view name, std::size_t at)
 {
-    return static_cast<unsigned char>(c) < 0x20 || ForbiddenCharacters.find(c) != std::string_view::npos;
+    return std::max<std::size_t>(utf8::SequenceLength(name, at), 1);
 }
 
-bool IsContinuationByte(char c)
+bool IsForbidden(std::string_view character)
 {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1)
+        return lead < 0x20 || lead == 0x7F || ForbiddenCharacters.find(character[0]) != std::string_view::npos;
+    // U+0080 to U+009F
+    return character.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
 }
 
-// Cut to at most length bytes without splitting a UTF-8 sequence.
-void CutTo(std::string& name, std::size_t length)
+std::string WithForbiddenCharactersReplaced(std::string_view name)
 {
-    if (name.size() <= length)
-        return;
-    while (length > 0 && IsContinuationByte(name[length]))
-        --length;
-    name.resize(length);
+    std::string replaced;
+    replaced.reserve(name.size());
+    for (std::size_t at = 0; at < name.size();) {
+        const std::string_view character = name.substr(at, CharacterLengthAt(name, at));
+        if (IsForbidden(character))
+            replaced += Replacement;
+        else
+            replaced += character;
+        at += character.size();
+    }
+    return replaced;
+}
+
+// An output named like one still being written could be taken for it, and removed as an unfinished one.
+void ReplaceTemporaryNamesStart(std::string& name)
+{
+    if (name.starts_with('.') || name.starts_with("~$"))
+        name.front() = Replacement;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
@@ -58,32 +76,26 @@ void ReplaceTrailingDotsAndSpaces(std::string& name)
         *it = Replacement;
 }
 
-// Cuts to length and keeps the cut name portable: a cut can leave a dot or space at the end.
-std::string Finished(std::string name, std::size_t length)
-{
-    CutTo(name, length);
-    ReplaceTrailingDotsAndSpaces(name);
-    if (name.empty())
-        name = Replacement;
-    return name;
-}
-
 }  // namespace
 
 std::string PortableFileName(std::string_view name)
 {
-    std::string portable(name);
-    std::replace_if(portable.begin(), portable.end(), IsForbidden, Replacement);
+    std::string portable = WithForbiddenCharactersReplaced(name);
+    ReplaceTemporaryNamesStart(portable);
     if (IsReservedName(portable))
         portable.insert(portable.begin(), Replacement);
-    return Finished(std::move(portable), film::MaximumOutputNameLength);
+    // The cut can leave a dot or space at the end.
+    portable.resize(FirstCharacters(portable, film::MaximumOutputNameLength).size());
+    ReplaceTrailingDotsAndSpaces(portable);
+    if (portable.empty())
+        portable = Replacement;
+    return portable;
 }
 
-std::string NumberedFileName(std::string_view portableName, unsigned number)
+std::string_view FirstCharacters(std::string_view name, std::size_t characters)
 {
-    // Appended rather than "-" + digits, which GCC 12 at -O3 misreads as an overlapping copy (-Wrestrict).
-    std::string suffix = "-";
-    suffix += std::to_string(number);
-    // The suffix is digits after a dash, so neither a device name nor a trailing dot can come back.
-    return Finished(std::string(portableName), film::MaximumOutputNameLength - suffix.size()) + suffix;
+    std::size_t at = 0;
+    for (; at < name.size() && characters > 0; --characters)
+        at += CharacterLengthAt(name, at);
+    return name.substr(0, at);
 }

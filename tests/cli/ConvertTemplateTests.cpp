@@ -40,7 +40,7 @@ TEST(ConvertTemplate, NamesEachOutputFromTheFilmAndTheFileIntoTheFolderGiven)
         {"convert", "films/Crossing.mac", "--into", "out", "--template", "{date} {map} {type} {players}p {name}"},
         folder.Path());
 
-    // "2026-03-09 Crow's Bridge Capture the Flag 2p Crossing" cut to the game's 31 bytes.
+    // "2026-03-09 Crow's Bridge Capture the Flag 2p Crossing" cut to the game's 31 characters.
     const std::string name = "2026-03-09 Crow's Bridge Captur";
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.out, "films/Crossing.mac: Conversion complete. File written to " + IntoOut + name + ".\n");

@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"BlanksCount", " " + std::string(30, 'n') + " ", Mac, ConversionResult::NameTooLong},
         RefusalCase{"EightBitCharacters", std::string(15, 'n') + std::string(16, '\xE9') + "n", Mac,
                     ConversionResult::NameTooLong},
+        // Not UTF-8 ("\xE9\xA9" is "é©" in Windows-1252): each byte counts, a continuation byte too.
+        RefusalCase{"ThirtyTwoBytesNotUtf8", Repeated("\xE9\xA9", 16), Mac, ConversionResult::NameTooLong},
         RefusalCase{"ThirtyTwoUtf8Characters", Repeated("\xC3\xA9", 32), Mac, ConversionResult::NameTooLong},
         RefusalCase{"NameCheckedBeforeEnvelope", std::string(32, 'n'), Bare, ConversionResult::NameTooLong},
         RefusalCase{"Bare", "Game-f", Bare, ConversionResult::NotMacBinary},

@@ -18,6 +18,10 @@ TEST(FreeOutputName, NumbersANameTakenByAnythingUntilOneIsFree)
     std::filesystem::create_symlink(folder / "nowhere", folder / "Game-f-3");  // a dangling link takes a name too
     EXPECT_EQ(FreeOutputName(prefix, "Game-f"), "Game-f-4");
 
+    // The number goes before an extension.
+    WriteBytes(folder / "f0.film", "x");
+    EXPECT_EQ(FreeOutputName(prefix, "f0.film"), "f0-2.film");
+
     const std::string full(31, 'n');
     WriteBytes(folder / full, "x");
     EXPECT_EQ(FreeOutputName(prefix, full), std::string(29, 'n') + "-2");

@@ -5,6 +5,7 @@
 
 #include "film/FilmSummary.h"
 #include "filmfiles/OutputNameTemplate.h"
+#include "tests/support/RepeatedText.h"
 
 namespace {
 OutputNameTemplate Parsed(std::string_view text)
@@ -48,6 +49,23 @@ TEST(OutputNameTemplate, ReadsFilmTextsByTheTextRuleAndLeavesThemEmptyForAFileTh
     const OutputNameFields fields = OutputNameFieldsOf("t", summary, "2026-01-02");
     EXPECT_EQ(Parsed("{title}[{name}{map}{type}{players}]{date}").NameFor(fields), "t[]2026-01-02");
     EXPECT_EQ(Parsed("{name}").NameFor(fields), "_");
+}
+
+// The limit counts characters however many bytes they take, and a name is never hidden nor the form the
+// program gives an output in progress (".NAME.reelwright-partial").
+TEST(OutputNameTemplate, CutsTo31CharactersAndKeepsNamesVisible)
+{
+    film::FilmSummary summary = Netgame();
+    summary.Name = std::string(20, '\xe9');  // "é" 20 times in Windows-1252
+    const std::string han = "\xe6\xbc\xa2";  // a CJK character: three bytes in UTF-8
+    summary.Map = Repeated(han, 5);
+    summary.NetgameType = "Flag\x81";  // a byte Windows-1252 leaves undefined reads as a C1 control
+    const OutputNameFields fields = OutputNameFieldsOf("Hill Fight", summary, "2026-12-17");
+
+    EXPECT_EQ(Parsed("{name}").NameFor(fields), Repeated("\xc3\xa9", 20));
+    EXPECT_EQ(Parsed("{map}{map}{map}{map}{map}{map}{map}").NameFor(fields), Repeated(han, 31));
+    EXPECT_EQ(Parsed("{type}\x7f").NameFor(fields), "Flag__");
+    EXPECT_EQ(Parsed(".{title}.reelwright-partial").NameFor(fields), "_Hill Fight.reelwright-partial");
 }
 
 TEST(OutputNameTemplate, RefusesUnknownTokensAndOpenBraces)
