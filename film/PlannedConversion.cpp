@@ -68,7 +68,6 @@ std::optional<RefusedConversion> WritePlannedConversion(ConversionInput& input, 
     if (copied != plan.Length || input.Length() != fileLength)
         input.RaiseChangedWhileCopied();
     pending.Complete();
-    input.Close();
     return std::nullopt;
 }
 

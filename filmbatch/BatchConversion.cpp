@@ -4,44 +4,80 @@
 
 #include "framework/include/FileErrorMessage.h"
 #include "framework/include/FileNames.h"
+#include "film/StopRequest.h"
 #include "filmfiles/FilmFileConversion.h"
 #include "filmfiles/OneLineMessage.h"
 #include "filmfiles/OpenedFilmFile.h"
 #include "filmfiles/PathNames.h"
 
 namespace {
-// A free name can be taken by another program before the output is moved to it; the batch then numbers
-// again rather than failing the film, a few times over.
-constexpr int NamingAttempts = 4;
+using Kind = BatchItemResult::Kind;
 
-BatchItemResult NotConverted(const std::string& text)
+// Another program, or another batch into the same folder, can take a free name before the output is moved
+// to it: the batch takes the next number, again and again, but not without end.
+constexpr int NamingAttempts = 1000;
+
+BatchItemResult Result(Kind kind, const std::string& text, bool fileError = false)
 {
-    return {false, {}, OnOneLine(text)};
+    return {kind, {}, OnOneLine(text), fileError};
+}
+
+// Why a file is no film to convert in a batch, or nothing.
+std::optional<std::string> SkipReason(const film::FileDescription& description)
+{
+    if (!description.Summary.IsFilm)
+        return "Skipped: this file holds no film.";
+    // A zero byte 0 is the main dialog's MacBinary envelope, header or not.
+    if (description.Layers.empty() && description.Summary.Envelope == film::FilmEnvelope::Bare)
+        return "Skipped: this film has no Macintosh wrapper to take off.";
+    return std::nullopt;
 }
 }  // namespace
 
-BatchItemResult FilmBatch::Convert(const std::string& inputPath)
+BatchItemResult FilmBatch::Convert(const std::string& inputPath, const film::StopRequest* stop)
 {
     try {
-        OpenedFilmFile input(inputPath, {{m_options.dataForkOnly, false}, false});
-        std::string outputPath;
+        OpenedFilmFile input(inputPath, {{m_options.dataForkOnly, m_options.ignoreCrc}, false});
+        if (const auto skipped = SkipReason(input.Description()))
+            return Result(Kind::Skipped, *skipped);
+        if (const auto& refused = input.Description().Plan.Refused)
+            return Result(Kind::Failed, refused->Reason);
+        if (const auto done = m_names.AlreadyConverted(input))
+            return {Kind::AlreadyConverted, *done, "Already converted to " + SplitPath(*done).name, false};
         for (int attempt = 0; attempt < NamingAttempts; ++attempt) {
             const BatchOutputNames::Choice name = m_names.For(input);
-            outputPath = name.outputPath;
-            const FilmFileConversionOutcome outcome = ConvertOpenedFilmFile(input, outputPath, name.replace);
+            const FilmFileConversionOutcome outcome = ConvertOpenedFilmFile(input, name.outputPath, name.replace, stop);
             switch (outcome.result) {
             case FilmFileConversionOutcome::Result::Converted:
-                m_names.Made(outputPath);
-                return {true, outputPath, "Converted to " + SplitPath(outputPath).name};
-            case FilmFileConversionOutcome::Result::Refused: return NotConverted(outcome.refusal);
+                m_names.Made(name.outputPath, outcome.written);
+                return {Kind::Converted, name.outputPath, "Converted to " + SplitPath(name.outputPath).name, false};
+            case FilmFileConversionOutcome::Result::Refused: return Result(Kind::Failed, outcome.refusal);
             case FilmFileConversionOutcome::Result::NameTaken: break;
             }
         }
-        return NotConverted(FullFileName(outputPath) + " already exists.");
+        return Result(Kind::Failed, "No free name was left for the output of " + FullFileName(inputPath) + ".");
+    } catch (const film::ConversionStopped&) {
+        throw;
     } catch (const CFileException& error) {
-        return NotConverted(FileErrorMessage(error).str());
+        return Result(Kind::Failed, FileErrorMessage(error).str(), true);
     } catch (const std::exception& error) {
         // Out of memory, say: the batch goes on with the next file.
-        return NotConverted(FullFileName(inputPath) + ": " + error.what());
+        return Result(Kind::Failed, FullFileName(inputPath) + ": " + error.what(), true);
     }
+}
+
+void BatchCounts::Add(BatchItemResult::Kind kind)
+{
+    switch (kind) {
+    case Kind::Converted: ++converted; break;
+    case Kind::AlreadyConverted: ++alreadyConverted; break;
+    case Kind::Skipped: ++skipped; break;
+    case Kind::Failed: ++failed; break;
+    }
+}
+
+std::string BatchCounts::Text() const
+{
+    return std::to_string(converted) + " converted, " + std::to_string(alreadyConverted) + " already converted, " +
+           std::to_string(skipped) + " skipped, " + std::to_string(failed) + " failed";
 }

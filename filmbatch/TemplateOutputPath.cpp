@@ -5,7 +5,6 @@
 #include "framework/include/FileNames.h"
 #include "filmfiles/FileDates.h"
 #include "filmfiles/OpenedFilmFile.h"
-#include "filmbatch/FreeOutputName.h"
 #include "filmfiles/PathNames.h"
 
 namespace {
@@ -18,12 +17,11 @@ std::string FolderWithSeparator(const std::string& folder)
 }
 }  // namespace
 
-std::string TemplateOutputPath(const OpenedFilmFile& input, const OutputNameTemplate& nameTemplate,
-                               const std::optional<std::string>& intoFolder, bool replaceExisting)
+TemplateOutput TemplateOutputPath(const OpenedFilmFile& input, const OutputNameTemplate& nameTemplate,
+                                  const std::optional<std::string>& intoFolder)
 {
     const std::string& inputPath = input.Path();
-    const std::string name = nameTemplate.NameFor(
-        OutputNameFieldsOf(FileTitle(inputPath), input.Description().Summary, LocalDate(input.Modified())));
-    const std::string folder = intoFolder ? FolderWithSeparator(*intoFolder) : SplitPath(inputPath).folder;
-    return folder + (replaceExisting ? name : FreeOutputName(folder, name));
+    return {intoFolder ? FolderWithSeparator(*intoFolder) : SplitPath(inputPath).folder,
+            nameTemplate.NameFor(
+                OutputNameFieldsOf(FileTitle(inputPath), input.Description().Summary, LocalDate(input.Modified())))};
 }

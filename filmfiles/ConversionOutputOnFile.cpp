@@ -21,7 +21,10 @@ void ConversionOutputOnFile::Write(const void* data, std::size_t count)
 
 void ConversionOutputOnFile::Complete()
 {
+    // Taking its name keeps the file what it is.
+    const FileIdentity identity = m_file.GetIdentity();
     m_file.Close();
+    m_written = identity;
 }
 
 void ConversionOutputOnFile::Discard() noexcept

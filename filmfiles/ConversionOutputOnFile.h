@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/include/CFile.h"
@@ -24,8 +25,12 @@ public:
     void Complete() override;
     void Discard() noexcept override;
 
+    // Which file the last completed output is, asked of the handle it was written through.
+    const std::optional<FileIdentity>& Written() const { return m_written; }
+
 private:
     CFile& m_file;
     ExistingFile m_existing;
     std::string m_folder;
+    std::optional<FileIdentity> m_written;
 };

@@ -16,7 +16,7 @@ using Outcome = FilmFileConversionOutcome;
 
 Outcome Refused(std::string message, bool crcMismatch = false)
 {
-    return {Outcome::Result::Refused, std::move(message), crcMismatch};
+    return {Outcome::Result::Refused, std::move(message), crcMismatch, {}};
 }
 
 Outcome Refused(const film::RefusedConversion& refused)
@@ -57,12 +57,13 @@ Outcome Write(OpenedFilmFile& input, const std::string& outputPath, const PathPa
                 film::WritePlannedConversion(input.Input(), input.Size(), description.Plan, output.name, outputOnFile,
                                              input.Choices().Conversion.IgnoreCrc, stop))
             return Refused(*refused);
-        return {};
+        input.Input().Close();
+        return {Outcome::Result::Converted, {}, false, *outputOnFile.Written()};
     } catch (const CFileException& error) {
         // The name was taken before the conversion began, or while it ran (another conversion, say).
         if (error.m_cause != CFileException::fileExists)
             throw;
-        return {Outcome::Result::NameTaken, {}, false};
+        return {Outcome::Result::NameTaken, {}, false, {}};
     }
 }
 }  // namespace

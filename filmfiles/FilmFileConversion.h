@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/include/FileIdentity.h"
+
 class OpenedFilmFile;
 
 // One file written without its wrappers, as the command-line tool's convert and the browser's batch both
@@ -21,6 +23,7 @@ struct FilmFileConversionOutcome {
     Result result = Result::Converted;
     std::string refusal;       // for Refused, why, as a message box gives it
     bool crcMismatch = false;  // the refusal is a CRC that does not match
+    FileIdentity written;      // for Converted, which file the output is
 };
 
 // Writes the film of a file opened and described for the conversion (its plan: every wrapper taken off,

@@ -15,13 +15,15 @@
 #include <vector>
 
 #include "framework/include/WinUser.h"
+#include "film/StopRequest.h"
 
 template <class Result> class BackgroundWork {
 public:
     // Hands one result to the window.
     using Deliver = std::function<void(Result)>;
-    // The work: delivers its results and returns; it checks cancelled() between items.
-    using Work = std::function<void(const Deliver& deliver, const std::function<bool()>& cancelled)>;
+    // The work: delivers its results and returns; it asks stop between items, and may hand it to what an
+    // item does (a conversion asks it between blocks).
+    using Work = std::function<void(const Deliver& deliver, const film::StopRequest& stop)>;
 
     BackgroundWork() = default;
     BackgroundWork(const BackgroundWork&) = delete;
@@ -48,7 +50,7 @@ public:
                     if (wasEmpty)
                         PostMessageA(window, message, 0, 0);
                 },
-                [&] { return shared->cancelled.load(); });
+                shared->stop);
             shared->ended = true;
             PostMessageA(window, message, 0, 0);
         });
@@ -63,13 +65,13 @@ public:
         return std::exchange(m_shared->results, {});
     }
 
-    // Asks the work to stop after the item it is on.
+    // Asks the work to stop: between items, and inside one that asks (a conversion, between blocks).
     void Cancel()
     {
         if (m_shared)
-            m_shared->cancelled = true;
+            m_shared->stop.Request();
     }
-    bool Cancelled() const { return m_shared && m_shared->cancelled; }
+    bool Cancelled() const { return m_shared && m_shared->stop.Requested(); }
 
     // True from Start until the work has returned, its results have been taken and its thread has been joined
     // by Finish, or until Stop.
@@ -91,8 +93,8 @@ public:
         m_thread.join();
     }
 
-    // Cancels the work and waits for the item it is on: an output being written is finished or removed,
-    // never left half-written. Results not yet taken are dropped.
+    // Cancels the work and waits for it to stop, which a conversion does within a block: an output being
+    // written is removed, never left half-written. Results not yet taken are dropped.
     void Stop()
     {
         Cancel();
@@ -105,7 +107,7 @@ private:
     struct Shared {
         std::mutex mutex;
         std::vector<Result> results;
-        std::atomic<bool> cancelled{false};
+        film::StopRequest stop;
         std::atomic<bool> ended{false};
     };
     std::shared_ptr<Shared> m_shared;

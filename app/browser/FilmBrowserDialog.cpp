@@ -160,11 +160,11 @@ void CFilmBrowserDialog::ReadSource()
     m_list.DeleteAllItems();
     const FilmBrowserSource source = m_source;
     const bool subfolders = m_bIncludeSubfolders != 0;
-    m_reading.Start(m_hWnd, WM_ROWS_READ, [source, subfolders](const auto& deliver, const auto& cancelled) {
+    m_reading.Start(m_hWnd, WM_ROWS_READ, [source, subfolders](const auto& deliver, const auto& stop) {
         const std::vector<ListedFile> files =
             source.folder.empty() ? ListFiles(source.files) : ListFolder(source.folder, subfolders);
         for (const ListedFile& file : files) {
-            if (cancelled())
+            if (stop.Requested())
                 return;
             deliver(ReadFilmFile(file));
         }
@@ -424,27 +424,31 @@ void CFilmBrowserDialog::OnConvertSelected()
     options.replaceExisting = m_bReplaceExisting != 0;
     options.dataForkOnly = m_bDataForkOnly != 0;
 
-    std::vector<std::pair<std::size_t, std::string>> work;
-    for (const std::size_t row : SelectedRows())
-        work.emplace_back(row, m_rows[row].record.file.path);
-    if (work.empty()) {
+    std::vector<std::size_t> rows = SelectedRows();
+    std::vector<std::string> paths;
+    for (const std::size_t row : rows)
+        paths.push_back(m_rows[row].record.file.path);
+    if (rows.empty()) {
         MessageBeep(MB_OK);
         return;
     }
     m_batchDone = 0;
-    m_batchTotal = work.size();
+    m_batchTotal = rows.size();
+    m_batchCounts = {};
     m_progress.SetRange32(0, int(m_batchTotal));
     m_progress.SetPos(0);
     SetDlgItemText(IDC_PROGRESS_TEXT, ("0 of " + std::to_string(m_batchTotal)).c_str());
     GetDlgItem(IDC_CONVERT_SELECTED)->EnableWindow(FALSE);
     GetDlgItem(IDC_CANCEL_CONVERSION)->EnableWindow(TRUE);
     m_batch.Start(m_hWnd, WM_FILES_CONVERTED,
-                  [work = std::move(work), options = std::move(options)](const auto& deliver, const auto& cancelled) {
-                      FilmBatch batch(options);
-                      for (const auto& [row, path] : work) {
-                          if (cancelled())
-                              return;
-                          deliver(Converted{row, batch.Convert(path)});
+                  [rows = std::move(rows), paths = std::move(paths),
+                   options = std::move(options)](const auto& deliver, const auto& stop) {
+                      FilmBatch batch(options, paths);
+                      try {
+                          for (std::size_t i = 0; i < rows.size() && !stop.Requested(); ++i)
+                              deliver(Converted{rows[i], batch.Convert(paths[i], &stop)});
+                      } catch (const film::ConversionStopped&) {
+                          // Cancelled inside a file: its output is gone, and no other is begun.
                       }
                   });
 }
@@ -458,6 +462,7 @@ LRESULT CFilmBrowserDialog::OnFilesConverted(WPARAM, LPARAM)
         if (item >= 0)
             m_list.SetItemText(item, int(BrowserColumn::Result), row.result.c_str());
         ++m_batchDone;
+        m_batchCounts.Add(converted.result.kind);
         m_progress.SetPos(int(m_batchDone));
         SetDlgItemText(IDC_PROGRESS_TEXT,
                        (std::to_string(m_batchDone) + " of " + std::to_string(m_batchTotal)).c_str());
@@ -470,13 +475,19 @@ LRESULT CFilmBrowserDialog::OnFilesConverted(WPARAM, LPARAM)
 
 void CFilmBrowserDialog::EndBatch()
 {
+    const std::string counts = m_batchCounts.Text();
+    SetDlgItemText(IDC_PROGRESS_TEXT, (m_batch.Cancelled() && m_batchDone < m_batchTotal
+                                           ? "Cancelled after " + std::to_string(m_batchDone) + " of " +
+                                                 std::to_string(m_batchTotal) + ": " + counts
+                                           : counts)
+                                          .c_str());
     GetDlgItem(IDC_CONVERT_SELECTED)->EnableWindow(TRUE);
     GetDlgItem(IDC_CANCEL_CONVERSION)->EnableWindow(FALSE);
 }
 
 void CFilmBrowserDialog::OnCancelConversion()
 {
-    // The file being converted is finished; no other is begun.
+    // The file being converted stops within a block, its output removed; no other is begun.
     m_batch.Cancel();
 }
 

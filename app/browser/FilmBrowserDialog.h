@@ -102,5 +102,6 @@ private:
     BackgroundWork<Converted> m_batch;
     std::size_t m_batchDone = 0;
     std::size_t m_batchTotal = 0;
+    BatchCounts m_batchCounts;
     WindowLayout m_layout;
 };

@@ -2,6 +2,8 @@
 // the selected rows, into one folder. Timed against `reelwright-cli convert --into` over the same files.
 // Usage: batch_convert FOLDER FILE...
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "filmbatch/BatchConversion.h"
 
@@ -13,11 +15,12 @@ int main(int argc, char* argv[])
     }
     BatchOptions options;
     options.intoFolder = argv[1];
-    FilmBatch batch(options);
+    const std::vector<std::string> inputs(argv + 2, argv + argc);
+    FilmBatch batch(options, inputs);
     int failed = 0;
     for (int i = 2; i < argc; ++i) {
         const BatchItemResult result = batch.Convert(argv[i]);
-        if (!result.converted) {
+        if (result.kind != BatchItemResult::Kind::Converted) {
             std::fprintf(stderr, "%s: %s\n", argv[i], result.resultText.c_str());
             ++failed;
         }

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTableView>
 #include <QWindow>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -325,16 +326,18 @@ TEST_F(FilmBrowserTest, ConvertsTheSelectionRefusingABareFilmAndNamingAFileThatV
         EXPECT_EQ(results[1].find("Converted"), std::string::npos) << results[1];
         EXPECT_NE(results[2].find("Vanished.mac"), std::string::npos) << results[2];
         EXPECT_EQ(ReadFile(Scratch() / "films/Hill Fight-f"), mac.bytes.substr(128));
-        EXPECT_EQ(Text(browser, IDC_PROGRESS_TEXT), "3 of 3");
+        EXPECT_EQ(Text(browser, IDC_PROGRESS_TEXT), "1 converted, 0 already converted, 1 skipped, 1 failed");
         EXPECT_TRUE(browser.GetDlgItem(IDC_CONVERT_SELECTED)->IsWindowEnabled());
         EXPECT_FALSE(browser.GetDlgItem(IDC_CANCEL_CONVERSION)->IsWindowEnabled());
 
-        // Again: the name is taken, so the second output is numbered and the first left as it was.
+        // Again: the film's output is there already, byte for byte; nothing is written.
         browser.m_list.SetItemState(-1, 0, LVIS_SELECTED);
         browser.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
         UiTest::ClickControl(browser.m_hWnd, IDC_CONVERT_SELECTED);
         ASSERT_TRUE(UiTest::WaitUntil([&] { return !browser.Converting(); }));
-        EXPECT_EQ(ReadFile(Scratch() / "films/Hill Fight-f-2"), mac.bytes.substr(128));
+        EXPECT_EQ(Column(browser, BrowserColumn::Result)[0], "Already converted to Hill Fight-f");
+        EXPECT_EQ(Text(browser, IDC_PROGRESS_TEXT), "0 converted, 1 already converted, 0 skipped, 0 failed");
+        EXPECT_FALSE(std::filesystem::exists(Scratch() / "films/Hill Fight-f-2"));
     });
 }
 
@@ -357,7 +360,7 @@ std::vector<std::string> Leftovers(const std::filesystem::path& folder)
     return names;
 }
 
-TEST_F(FilmBrowserTest, CancelStopsAfterTheCurrentFileAndClosingDuringABatchLeavesOnlyWholeFiles)
+TEST_F(FilmBrowserTest, CancelStopsInsideTheCurrentFileAndClosingDuringABatchLeavesOnlyWholeFiles)
 {
     WriteLargeFilm(Scratch() / "films/A Large.mac");
     WriteFile("films/B.mac", MacBinaryNetgameFilm().bytes);
@@ -370,10 +373,12 @@ TEST_F(FilmBrowserTest, CancelStopsAfterTheCurrentFileAndClosingDuringABatchLeav
         EXPECT_TRUE(browser.GetDlgItem(IDC_CANCEL_CONVERSION)->IsWindowEnabled());
         UiTest::ClickControl(browser.m_hWnd, IDC_CANCEL_CONVERSION);
         ASSERT_TRUE(UiTest::WaitUntil([&] { return !browser.Converting(); }, 30000));
-        // The large film was either under way, and finished, or not yet begun; nothing after it was begun.
+        // The large film stops between two blocks (or, on a fast machine, was done); nothing after it begins.
         const std::vector<std::string> results = Column(browser, BrowserColumn::Result);
-        const bool firstDone = Text(browser, IDC_PROGRESS_TEXT) == "1 of 3";
-        EXPECT_TRUE(firstDone || Text(browser, IDC_PROGRESS_TEXT) == "0 of 3") << Text(browser, IDC_PROGRESS_TEXT);
+        const bool firstDone = std::filesystem::exists(Scratch() / "films/A Large-f");
+        EXPECT_EQ(Text(browser, IDC_PROGRESS_TEXT),
+                  firstDone ? "Cancelled after 1 of 3: 1 converted, 0 already converted, 0 skipped, 0 failed"
+                            : "Cancelled after 0 of 3: 0 converted, 0 already converted, 0 skipped, 0 failed");
         EXPECT_EQ(results[0].rfind("Converted to ", 0) == 0, firstDone) << results[0];
         EXPECT_EQ(results[1], "");
         EXPECT_EQ(results[2], "");
@@ -383,10 +388,12 @@ TEST_F(FilmBrowserTest, CancelStopsAfterTheCurrentFileAndClosingDuringABatchLeav
         EXPECT_FALSE(std::filesystem::exists(Scratch() / "films/B-f"));
         EXPECT_TRUE(Leftovers(Scratch() / "films").empty());
 
-        // Closed in the middle: the file under way is finished or gone, never half there.
+        // Closed in the middle: the window goes at once, and the file under way is finished or gone.
         std::filesystem::remove(Scratch() / "films/A Large-f");  // none when it was not begun
         UiTest::ClickControl(browser.m_hWnd, IDC_CONVERT_SELECTED);
+        const auto closing = std::chrono::steady_clock::now();
         UiTest::PressCloseBox(browser.m_hWnd);
+        EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(5)) << "the window waited";
         EXPECT_FALSE(window.Dialog().m_browser && window.Dialog().m_browser->m_hWnd);
         const auto output = Scratch() / "films/A Large-f";
         if (std::filesystem::exists(output)) {
@@ -512,6 +519,8 @@ TEST_F(FilmBrowserTest, IntoFolderSwitchesBetweenTheChosenFolderAndBesideEachFil
         UiTest::ClickControl(browser.m_hWnd, IDC_INTO_FOLDER);
         EXPECT_EQ(UiTest::FileDialogsShown().size(), asked) << "the folder chosen before is taken";
         EXPECT_EQ(Text(browser, IDC_OUTPUT_FOLDER), (Scratch() / "out").string());
+        std::filesystem::remove(Scratch() / "out/Hill Fight-f");
+        WriteFile("out/Hill Fight-f", "taken");
         convert();
         EXPECT_EQ(ReadFile(Scratch() / "out/Hill Fight-f-2"), mac.bytes.substr(128)) << "numbered, not replaced";
     });

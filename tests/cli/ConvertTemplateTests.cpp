@@ -20,6 +20,18 @@ std::string FilmData(const std::string& macBinaryFile)
     return macBinaryFile.substr(128);
 }
 
+// MacBinary films that differ in their last bytes.
+std::string Film(char last)
+{
+    return NetgameFilm(film::FilmEnvelope::MacBinary) + std::string(300, last);
+}
+
+std::string Counts(int converted, int alreadyConverted, int skipped, int failed)
+{
+    return std::to_string(converted) + " converted, " + std::to_string(alreadyConverted) + " already converted, " +
+           std::to_string(skipped) + " skipped, " + std::to_string(failed) + " failed\n";
+}
+
 // Noon UTC, so the date is the same in every time zone a test machine is likely to have.
 void SetModified(const fs::path& file, int year, unsigned month, unsigned day)
 {
@@ -43,61 +55,65 @@ TEST(ConvertTemplate, NamesEachOutputFromTheFilmAndTheFileIntoTheFolderGiven)
     // "2026-03-09 Crow's Bridge Capture the Flag 2p Crossing" cut to the game's 31 characters.
     const std::string name = "2026-03-09 Crow's Bridge Captur";
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, "films/Crossing.mac: Conversion complete. File written to " + IntoOut + name + ".\n");
+    EXPECT_EQ(result.out, "films/Crossing.mac: Conversion complete. File written to " + IntoOut + name + ".\n" +
+                              Counts(1, 0, 0, 0));
     EXPECT_EQ(ReadBytes(folder / "out" / name), FilmData(NetgameFilm(film::FilmEnvelope::MacBinary)));
 }
 
 TEST(ConvertTemplate, NumbersATakenNameWithinTheLimitAndReplacesItOnlyWithForce)
 {
     ScratchFolder folder;
-    const std::string input = MacBinaryPattern(300);
+    const std::string input = Film('a');
     WriteBytes(folder / "Game.mac", input);
     WriteBytes(folder / "out/Game-f", "older");
 
-    // --into alone names outputs as the dialog proposes; a second run and a second input of the same title
-    // get the next numbers.
+    // --into alone names outputs as the dialog proposes; a second input of the same title gets the next
+    // number, and a film converted already is found where it was written.
     const CliResult first = RunCli({"convert", "Game.mac", "--into", "out/"}, folder.Path());
-    WriteBytes(folder / "other/Game.film", input);
+    WriteBytes(folder / "other/Game.film", Film('b'));
     const CliResult second = RunCli({"convert", "Game.mac", "other/Game.film", "--into", "out"}, folder.Path());
 
     EXPECT_EQ(first.exitStatus, 0) << first.err;
-    EXPECT_EQ(first.out, "Game.mac: Conversion complete. File written to out/Game-f-2.\n");
+    EXPECT_EQ(first.out, "Game.mac: Conversion complete. File written to out/Game-f-2.\n" + Counts(1, 0, 0, 0));
     EXPECT_EQ(second.exitStatus, 0) << second.err;
-    EXPECT_EQ(second.out, "Game.mac: Conversion complete. File written to " + IntoOut +
-                              "Game-f-3.\nother/Game.film: Conversion complete. File written to " + IntoOut +
-                              "Game-f-4.\n");
+    EXPECT_EQ(second.out, "Game.mac: Already converted to " + IntoOut +
+                              "Game-f-2.\nother/Game.film: Conversion complete. File written to " + IntoOut +
+                              "Game-f-3.\n" + Counts(1, 1, 0, 0));
     EXPECT_EQ(ReadBytes(folder / "out/Game-f"), "older");
 
-    // --force replaces what was there before the run, never an output of the same run: the second input of
-    // the same title is numbered instead of replacing the first's.
-    const std::string otherInput = MacBinaryPattern(400);
+    // --force replaces what was there before the run, never an output of the same run: a third input of
+    // the same title is numbered instead of replacing the second's.
+    const std::string otherInput = Film('c');
     WriteBytes(folder / "other/Game.film", otherInput);
-    const CliResult forced =
-        RunCli({"convert", "Game.mac", "other/Game.film", "--into", "out", "--force"}, folder.Path());
+    WriteBytes(folder / "third/Game.film", Film('d'));
+    const CliResult forced = RunCli(
+        {"convert", "Game.mac", "other/Game.film", "third/Game.film", "--into", "out", "--force"}, folder.Path());
     EXPECT_EQ(forced.exitStatus, 0) << forced.err;
-    EXPECT_EQ(forced.out, "Game.mac: Conversion complete. File written to " + IntoOut +
-                              "Game-f.\nother/Game.film: Conversion complete. File written to " + IntoOut +
-                              "Game-f-5.\n");
-    EXPECT_EQ(ReadBytes(folder / "out/Game-f"), FilmData(input));
-    EXPECT_EQ(ReadBytes(folder / "out/Game-f-5"), FilmData(otherInput));
+    EXPECT_EQ(forced.out, "Game.mac: Already converted to " + IntoOut +
+                              "Game-f-2.\nother/Game.film: " + "Conversion complete. File written to " + IntoOut +
+                              "Game-f.\nthird/Game.film: " + "Conversion complete. File written to " + IntoOut +
+                              "Game-f-4.\n" + Counts(2, 1, 0, 0));
+    EXPECT_EQ(ReadBytes(folder / "out/Game-f"), FilmData(otherInput));
+    EXPECT_EQ(ReadBytes(folder / "out/Game-f-4"), FilmData(Film('d')));
 
     const std::string longTitle(31, 'n');
     WriteBytes(folder / (longTitle + ".mac"), input);
     WriteBytes(folder / longTitle, "taken");
     const CliResult numbered = RunCli({"convert", longTitle + ".mac", "--template", "{title}"}, folder.Path());
-    EXPECT_EQ(numbered.out, longTitle + ".mac: Conversion complete. File written to " + std::string(29, 'n') + "-2.\n");
+    EXPECT_EQ(numbered.out, longTitle + ".mac: Conversion complete. File written to " + std::string(29, 'n') + "-2.\n" +
+                                Counts(1, 0, 0, 0));
 }
 
 TEST(ConvertTemplate, NamesOutputsBesideTheInputWhenNoFolderIsGivenAndNeverTakesTheInputsOwnName)
 {
     ScratchFolder folder;
-    WriteBytes(folder / "films/Game", MacBinaryPattern(10));
+    WriteBytes(folder / "films/Game", Film('a'));
 
-    const CliResult result = RunCli({"convert", "films/Game", "--template", "{title}"}, folder.Path());
+    const CliResult result = RunCli({"convert", "films/Game", "--template", "{title}", "--force"}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, "films/Game: Conversion complete. File written to films/Game-2.\n");
-    EXPECT_EQ(ReadBytes(folder / "films/Game"), MacBinaryPattern(10));
+    EXPECT_EQ(result.out, "films/Game: Conversion complete. File written to films/Game-2.\n" + Counts(1, 0, 0, 0));
+    EXPECT_EQ(ReadBytes(folder / "films/Game"), Film('a'));
 }
 
 TEST(ConvertTemplate, DoesNotNumberANameGivenWithO)
@@ -117,11 +133,33 @@ TEST(ConvertTemplate, DoesNotNumberANameGivenWithO)
 TEST(ConvertTemplate, ReportsAnInputThatCannotBeReadAndGoesOn)
 {
     ScratchFolder folder;
-    WriteBytes(folder / "b.mac", MacBinaryPattern(10));
+    WriteBytes(folder / "b.mac", Film('a'));
 
     const CliResult result = RunCli({"convert", "a.mac", "b.mac", "--template", "{name}{title}"}, folder.Path());
 
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.err, "a.mac: " + (folder / "a.mac").string() + " was not found.\n");
-    EXPECT_EQ(result.out, "b.mac: Conversion complete. File written to b.\n");
+    EXPECT_EQ(result.out, "b.mac: Conversion complete. File written to Crossingb.\n" + Counts(1, 0, 0, 1));
+}
+
+// A batch converts films in a wrapper only; a folder that is not there is said once, before anything.
+TEST(ConvertTemplate, SkipsWhatIsNoWrappedFilmAndRefusesAMissingFolderAtOnce)
+{
+    ScratchFolder folder;
+    WriteBytes(folder / "bare.film", NetgameFilm(film::FilmEnvelope::Bare));
+    WriteBytes(folder / "notes.txt", "Meet at the bridge.\n");
+    WriteBytes(folder / "Game.mac", Film('a'));
+
+    const CliResult result = RunCli({"convert", "--into", ".", "bare.film", "notes.txt", "Game.mac"}, folder.Path());
+    const CliResult missing = RunCli({"convert", "--into", "nowhere", "Game.mac", "bare.film"}, folder.Path());
+
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "bare.film: Skipped: this film has no Macintosh wrapper to take off.\n"
+                          "notes.txt: Skipped: this file holds no film.\n");
+    EXPECT_EQ(result.out, "Game.mac: Conversion complete. File written to ." +
+                              std::string(1, char(std::filesystem::path::preferred_separator)) + "Game-f.\n" +
+                              Counts(1, 0, 2, 0));
+    EXPECT_EQ(missing.exitStatus, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "reelwright-cli: nowhere is not a folder; --into needs one.\n");
 }

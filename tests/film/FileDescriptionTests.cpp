@@ -79,13 +79,12 @@ struct FilmWrittenCase {
 class FilmWritten : public testing::TestWithParam<FilmWrittenCase> {};
 
 // Every layer comes off in one conversion, down to exactly the film, which is read as info reads it.
-TEST_P(FilmWritten, IsExactlyTheFilmDescribedAndClosesTheInput)
+TEST_P(FilmWritten, IsExactlyTheFilmDescribed)
 {
     const Converted converted = Convert(GetParam().Bytes, {GetParam().DataForkOnly, false});
 
     EXPECT_FALSE(converted.refused) << converted.refused->Reason;
     EXPECT_EQ(converted.output, BareFilm);
-    EXPECT_FALSE(converted.inputOpen);
     EXPECT_EQ(KindsOf(converted.description), GetParam().Layers);
     EXPECT_TRUE(converted.description.Summary.IsFilm);
     EXPECT_EQ(converted.description.Summary.Name, "Game");

@@ -24,15 +24,15 @@ TEST(BatchConversion, GivesTheFilmOfAFileMacutilsWrapped)
         << "macutils missing?";
     ASSERT_EQ(std::system((in + "macstream -d -t reco -c myth Evening.film > Evening.bin").c_str()), 0);
 
-    const BatchItemResult binHex = FilmBatch({}).Convert((folder / "Evening.hqx").string());
+    const BatchItemResult binHex = FilmBatch({}, {}).Convert((folder / "Evening.hqx").string());
     EXPECT_EQ(binHex.resultText, "Converted to Evening-f");
     EXPECT_EQ(ReadBytes(folder / "Evening-f"), film);
 
     BatchOptions dataForkOnly;
     dataForkOnly.dataForkOnly = true;
-    const BatchItemResult macBinary = FilmBatch(dataForkOnly).Convert((folder / "Evening.bin").string());
-    EXPECT_EQ(macBinary.resultText, "Converted to Evening-f-2");
-    EXPECT_EQ(ReadBytes(folder / "Evening-f-2"), film);
+    const BatchItemResult macBinary = FilmBatch(dataForkOnly, {}).Convert((folder / "Evening.bin").string());
+    EXPECT_EQ(macBinary.resultText, "Already converted to Evening-f") << "the same film";
+    EXPECT_FALSE(std::filesystem::exists(folder / "Evening-f-2"));
 }
 
 TEST(BatchConversion, LeavesWholeFilesAndNothingHalfWrittenWhenTheDiskIsFull)
@@ -50,8 +50,8 @@ TEST(BatchConversion, LeavesWholeFilesAndNothingHalfWrittenWhenTheDiskIsFull)
 
     for (const bool replace : {false, true}) {
         options.replaceExisting = replace;
-        const BatchItemResult result = FilmBatch(options).Convert((folder / "Big.mac").string());
-        EXPECT_FALSE(result.converted);
+        const BatchItemResult result = FilmBatch(options, {}).Convert((folder / "Big.mac").string());
+        EXPECT_EQ(result.kind, BatchItemResult::Kind::Failed);
         EXPECT_EQ(result.resultText, "The disk is full; " +
                                          (folder / "small" / (replace ? "Big-f" : "Big-f-2")).string() +
                                          " could not be written completely.");
