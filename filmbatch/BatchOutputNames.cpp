@@ -77,13 +77,15 @@ std::optional<std::string> BatchOutputNames::AlreadyConverted(OpenedFilmFile& in
     const std::uint64_t length = input.Description().Plan.Length;
     std::optional<std::uint64_t> planned;  // read only when some file is the right size
     for (Existing& existing : ExistingFor(folder, name)) {
-        if (existing.size != length || m_files.Of(existing.path) == RunFiles::Kind::Input)
+        if (existing.size != length)
             continue;
         if (!planned && !(planned = PlannedBytesFingerprint(input)))
             return std::nullopt;
         if (!existing.fingerprint)
             existing.fingerprint = FileFingerprint(existing.path);
-        if (existing.fingerprint != planned || !HoldsPlannedBytes(input, existing.path))
+        // Asked last: the look at the name costs more than the fingerprints already at hand.
+        if (existing.fingerprint != planned || m_files.Of(existing.path) == RunFiles::Kind::Input ||
+            !HoldsPlannedBytes(input, existing.path))
             continue;
         if (const auto identity = IdentityOfName(existing.path))
             m_files.AddOutput(existing.path, *identity);
