@@ -404,6 +404,8 @@ void CFilmBrowserDialog::ShowStatus()
                          std::to_string(m_list.GetSelectedCount()) + " selected";
     if (m_reading.Running())
         status = "Reading... " + status;
+    if (!m_batchSummary.empty())
+        status += "; last batch: " + m_batchSummary;
     SetDlgItemText(IDC_BROWSER_STATUS, status.c_str());
 }
 
@@ -441,8 +443,8 @@ void CFilmBrowserDialog::OnConvertSelected()
     GetDlgItem(IDC_CONVERT_SELECTED)->EnableWindow(FALSE);
     GetDlgItem(IDC_CANCEL_CONVERSION)->EnableWindow(TRUE);
     m_batch.Start(m_hWnd, WM_FILES_CONVERTED,
-                  [rows = std::move(rows), paths = std::move(paths),
-                   options = std::move(options)](const auto& deliver, const auto& stop) {
+                  [rows = std::move(rows), paths = std::move(paths), options = std::move(options)](const auto& deliver,
+                                                                                                   const auto& stop) {
                       FilmBatch batch(options, paths);
                       try {
                           for (std::size_t i = 0; i < rows.size() && !stop.Requested(); ++i)
@@ -476,11 +478,11 @@ LRESULT CFilmBrowserDialog::OnFilesConverted(WPARAM, LPARAM)
 void CFilmBrowserDialog::EndBatch()
 {
     const std::string counts = m_batchCounts.Text();
-    SetDlgItemText(IDC_PROGRESS_TEXT, (m_batch.Cancelled() && m_batchDone < m_batchTotal
-                                           ? "Cancelled after " + std::to_string(m_batchDone) + " of " +
-                                                 std::to_string(m_batchTotal) + ": " + counts
-                                           : counts)
-                                          .c_str());
+    m_batchSummary =
+        m_batch.Cancelled() && m_batchDone < m_batchTotal
+            ? "Cancelled after " + std::to_string(m_batchDone) + " of " + std::to_string(m_batchTotal) + ": " + counts
+            : counts;
+    ShowStatus();
     GetDlgItem(IDC_CONVERT_SELECTED)->EnableWindow(TRUE);
     GetDlgItem(IDC_CANCEL_CONVERSION)->EnableWindow(FALSE);
 }

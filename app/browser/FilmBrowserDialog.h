@@ -103,5 +103,6 @@ private:
     std::size_t m_batchDone = 0;
     std::size_t m_batchTotal = 0;
     BatchCounts m_batchCounts;
+    std::string m_batchSummary;  // how the last batch ended, for the status line
     WindowLayout m_layout;
 };

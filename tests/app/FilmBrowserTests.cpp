@@ -326,7 +326,10 @@ TEST_F(FilmBrowserTest, ConvertsTheSelectionRefusingABareFilmAndNamingAFileThatV
         EXPECT_EQ(results[1].find("Converted"), std::string::npos) << results[1];
         EXPECT_NE(results[2].find("Vanished.mac"), std::string::npos) << results[2];
         EXPECT_EQ(ReadFile(Scratch() / "films/Hill Fight-f"), mac.bytes.substr(128));
-        EXPECT_EQ(Text(browser, IDC_PROGRESS_TEXT), "1 converted, 0 already converted, 1 skipped, 1 failed");
+        EXPECT_EQ(Text(browser, IDC_PROGRESS_TEXT), "3 of 3");
+        EXPECT_EQ(
+            Text(browser, IDC_BROWSER_STATUS),
+            "3 films, 2 wrapped films, 3 selected; last batch: 1 converted, 0 already converted, 1 skipped, 1 failed");
         EXPECT_TRUE(browser.GetDlgItem(IDC_CONVERT_SELECTED)->IsWindowEnabled());
         EXPECT_FALSE(browser.GetDlgItem(IDC_CANCEL_CONVERSION)->IsWindowEnabled());
 
@@ -336,7 +339,9 @@ TEST_F(FilmBrowserTest, ConvertsTheSelectionRefusingABareFilmAndNamingAFileThatV
         UiTest::ClickControl(browser.m_hWnd, IDC_CONVERT_SELECTED);
         ASSERT_TRUE(UiTest::WaitUntil([&] { return !browser.Converting(); }));
         EXPECT_EQ(Column(browser, BrowserColumn::Result)[0], "Already converted to Hill Fight-f");
-        EXPECT_EQ(Text(browser, IDC_PROGRESS_TEXT), "0 converted, 1 already converted, 0 skipped, 0 failed");
+        EXPECT_NE(Text(browser, IDC_BROWSER_STATUS)
+                      .find("; last batch: 0 converted, 1 already converted, 0 skipped, 0 failed"),
+                  std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(Scratch() / "films/Hill Fight-f-2"));
     });
 }
@@ -376,9 +381,14 @@ TEST_F(FilmBrowserTest, CancelStopsInsideTheCurrentFileAndClosingDuringABatchLea
         // The large film stops between two blocks (or, on a fast machine, was done); nothing after it begins.
         const std::vector<std::string> results = Column(browser, BrowserColumn::Result);
         const bool firstDone = std::filesystem::exists(Scratch() / "films/A Large-f");
-        EXPECT_EQ(Text(browser, IDC_PROGRESS_TEXT),
-                  firstDone ? "Cancelled after 1 of 3: 1 converted, 0 already converted, 0 skipped, 0 failed"
-                            : "Cancelled after 0 of 3: 0 converted, 0 already converted, 0 skipped, 0 failed");
+        const std::string status = Text(browser, IDC_BROWSER_STATUS);
+        EXPECT_NE(
+            status.find(
+                firstDone
+                    ? "; last batch: Cancelled after 1 of 3: 1 converted, 0 already converted, 0 skipped, 0 failed"
+                    : "; last batch: Cancelled after 0 of 3: 0 converted, 0 already converted, 0 skipped, 0 failed"),
+            std::string::npos)
+            << status;
         EXPECT_EQ(results[0].rfind("Converted to ", 0) == 0, firstDone) << results[0];
         EXPECT_EQ(results[1], "");
         EXPECT_EQ(results[2], "");
