@@ -6,15 +6,20 @@
 #include "framework/include/FileErrorMessage.h"
 #include "cli/FileErrorNote.h"
 #include "cli/InfoReport.h"
+#include "cli/InterruptedRun.h"
 #include "cli/TerminalText.h"
+#include "film/StopRequest.h"
 #include "filmfiles/OpenedFilmFile.h"
 
-ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err)
+ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err, const film::StopRequest& stop)
 {
     ExitStatus status = ExitDone;
     bool first = true;
     std::string lines;  // one file's, its room kept from file to file
+    std::size_t finished = 0;
     for (const std::string& path : request.files) {
+        if (stop.Requested())
+            break;
         lines.clear();
         try {
             // Opened for exclusive use and described; JSON adds the film header's raw values.
@@ -41,6 +46,9 @@ ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& 
             }
             status = ExitFailed;
         }
+        ++finished;
     }
+    if (stop.Requested())
+        ReportInterruption(err, finished, request.files.size());
     return status;
 }

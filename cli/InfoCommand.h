@@ -6,5 +6,10 @@
 #include "cli/ExitStatus.h"
 #include "cli/InfoReport.h"
 
-// Prints each file's envelope and header; a file that cannot be read is reported and the run goes on.
-ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err);
+namespace film {
+class StopRequest;
+}  // namespace film
+
+// Prints each file's envelope and header; a file that cannot be read is reported and the run goes on. When
+// stop is asked, the run ends after the file at hand, with a last line on err saying how far it got.
+ExitStatus RunInfo(const InfoRequest& request, std::ostream& out, std::ostream& err, const film::StopRequest& stop);

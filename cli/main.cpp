@@ -12,8 +12,12 @@
 #include "cli/ConvertCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/InfoCommand.h"
+#include "film/StopRequest.h"
 
 namespace {
+// Asked by the first Ctrl+C, SIGTERM or SIGHUP: info and convert stop between files, a copy between blocks.
+film::StopRequest g_stop;
+
 int Run(const std::vector<std::string>& arguments, std::ostream& out)
 {
     try {
@@ -31,9 +35,9 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out)
                               << "Try 'reelwright-cli --help' for more information.\n";
                     return ExitFailed;
                 } else if constexpr (std::is_same_v<Request, InfoRequest>) {
-                    return RunInfo(request, out, std::cerr);
+                    return RunInfo(request, out, std::cerr, g_stop);
                 } else {
-                    return RunConvert(request, out, std::cerr);
+                    return RunConvert(request, out, std::cerr, g_stop);
                 }
             },
             ParseCommandLine(arguments));
@@ -42,13 +46,12 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out)
         return ExitFailed;
     }
 }
-}  // namespace
 
-int main(int argc, char* argv[])
+// Runs the command and writes out its output, with the console the program was given in place.
+int RunProgram(int argc, char* argv[])
 {
-    std::ios::sync_with_stdio(false);  // thousands of lines for a folder of films
     const ConsoleProgram program(argc, argv);
-    RemoveUnfinishedOutputsOnInterrupt();
+    StopOnInterrupt([] { g_stop.Request(); });
     const int status = Run(program.Arguments(), StandardOutput());
     std::string problem;
     if (!FlushStandardOutput(problem)) {
@@ -56,5 +59,15 @@ int main(int argc, char* argv[])
             std::cerr << "reelwright-cli: " << problem << '\n';
         return ExitFailed;
     }
+    return status;
+}
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    std::ios::sync_with_stdio(false);  // thousands of lines for a folder of films
+    const int status = RunProgram(argc, argv);
+    // Stopped by a signal: its lines are out, and the program ends as the signal would have ended it.
+    EndIfInterrupted();
     return status;
 }

@@ -33,11 +33,7 @@ std::vector<nlohmann::json> InfoJson(const ScratchFolder& folder, const std::vec
 TEST(BrowserRowVerdict, IsInfosForEveryKindOfFile)
 {
     ScratchFolder folder;
-    std::vector<std::string> names;
-    for (const CorpusFile& file : FilmCorpus()) {
-        WriteBytes(folder / file.name, file.bytes);
-        names.push_back(file.name);
-    }
+    const std::vector<std::string> names = WriteFilmCorpus(folder.Path());
     const std::vector<nlohmann::json> info = InfoJson(folder, names);
     ASSERT_EQ(info.size(), names.size());
 

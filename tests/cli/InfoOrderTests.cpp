@@ -23,15 +23,14 @@ std::vector<std::string> Arguments(const std::string& command, const std::vector
 TEST(InfoOverManyFiles, GivesEveryFileWhatItGetsAlone)
 {
     ScratchFolder folder;
-    std::vector<std::string> names;
-    for (const CorpusFile& file : FilmCorpus()) {
-        WriteBytes(folder / file.name, file.bytes);
-        names.push_back(file.name);
-    }
-    std::vector<std::string> reversed(names.rbegin(), names.rend());
-    std::vector<std::string> shuffled = names;
+    const std::vector<std::string> names = WriteFilmCorpus(folder.Path());
+    const std::vector<std::string> reversed(names.rbegin(), names.rend());
     const unsigned seed = std::random_device()();
-    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(seed));
+    const std::vector<std::string> shuffled = [&] {
+        std::vector<std::string> order = names;
+        std::shuffle(order.begin(), order.end(), std::mt19937(seed));
+        return order;
+    }();
 
     for (const std::string format : {"--json", ""}) {
         std::map<std::string, std::string> alone;

@@ -4,6 +4,7 @@
 
 #include "tests/support/FilmBytesBuilder.h"
 #include "tests/support/MacWrappers.h"
+#include "tests/support/Scratch.h"
 
 using film::FilmEnvelope;
 
@@ -91,4 +92,14 @@ std::vector<CorpusFile> FilmCorpus()
         corpus.push_back({"noise-" + std::to_string(i), noise});
     }
     return corpus;
+}
+
+std::vector<std::string> WriteFilmCorpus(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const CorpusFile& file : FilmCorpus()) {
+        WriteBytes(folder / file.name, file.bytes);
+        names.push_back(file.name);
+    }
+    return names;
 }

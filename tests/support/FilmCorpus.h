@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,3 +12,5 @@ struct CorpusFile {
     std::string bytes;
 };
 std::vector<CorpusFile> FilmCorpus();
+// Writes the corpus into folder; gives the files' names in the corpus's order.
+std::vector<std::string> WriteFilmCorpus(const std::filesystem::path& folder);

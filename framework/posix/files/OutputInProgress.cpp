@@ -154,6 +154,8 @@ int OutputInProgress::State::MakeNewFile(int access)
         return fd;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string temporary = TemporaryNameFor(name, attempt);
+        // Made and remembered in one step, or a signal between the two would leave it behind.
+        const InterruptionsHeld held;
         const int named =
             openat(folder, temporary.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | access | O_CLOEXEC, 0666);
         if (named != -1)
@@ -197,12 +199,15 @@ int OutputInProgress::State::PlaceUnnamed()
     // Only a rename replaces, and it needs a name to move from.
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string temporary = TemporaryNameFor(name, attempt);
-        const int failure = LinkUnnamed(file, folder, temporary.c_str());
-        if (failure == EEXIST)
-            continue;
-        if (failure != 0)
-            return failure;
-        NameTemporarily(std::move(temporary));
+        {
+            const InterruptionsHeld held;  // named and remembered in one step
+            const int failure = LinkUnnamed(file, folder, temporary.c_str());
+            if (failure == EEXIST)
+                continue;
+            if (failure != 0)
+                return failure;
+            NameTemporarily(std::move(temporary));
+        }
         return PlaceNamed();
     }
     return EEXIST;
@@ -210,6 +215,9 @@ int OutputInProgress::State::PlaceUnnamed()
 
 int OutputInProgress::State::PlaceNamed()
 {
+    // Moved and forgotten in one step: the temporary name, once free, may be another output's, and a claim
+    // of the name that a signal removed could take the finished output with it.
+    const InterruptionsHeld held;
     const char* temporary = temporaryName.c_str();
     if (replace) {
         if (renameat(folder, temporary, folder, name.c_str()) != 0)
@@ -234,19 +242,18 @@ int OutputInProgress::State::PlaceNamed()
 int OutputInProgress::State::RenameOverOwnClaim()
 {
     // Without links, the name is claimed by creating it exclusively, which fails when it is taken, and the
-    // finished file is renamed over that claim: only a file we made is ever replaced.
+    // finished file is renamed over that claim: only a file we made is ever replaced. Called with
+    // interruptions held, so no signal sees the empty claim: the name goes from free to the whole output, or
+    // the claim is removed again.
     const int claim =
         openat(folder, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
     if (claim == -1)
         return errno;
     close(claim);
-    const int claimEntry = RememberUnfinishedOutput(folder, name.c_str());
-    int failure = 0;
-    if (renameat(folder, temporaryName.c_str(), folder, name.c_str()) != 0) {
-        failure = errno;
-        unlinkat(folder, name.c_str(), 0);
-    }
-    ForgetUnfinishedOutput(claimEntry);
+    if (renameat(folder, temporaryName.c_str(), folder, name.c_str()) == 0)
+        return 0;
+    const int failure = errno;
+    unlinkat(folder, name.c_str(), 0);
     return failure;
 }
 
@@ -254,6 +261,7 @@ void OutputInProgress::Discard()
 {
     State& s = *m_state;
     if (!s.temporaryName.empty()) {
+        const InterruptionsHeld held;  // removed and forgotten in one step
         unlinkat(s.folder, s.temporaryName.c_str(), 0);
         ForgetUnfinishedOutput(s.cleanupEntry);
         s.cleanupEntry = -1;

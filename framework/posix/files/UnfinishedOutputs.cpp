@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +21,22 @@ struct Entry {
 
 // Far more than the program ever writes at once (one output at a time).
 std::array<Entry, 16> g_entries;
+
+// A removal waits for the changes under way and a change for the removals, each counting itself in before
+// it looks at the other: with both sequentially consistent, at least one of them sees the other.
+std::atomic<int> g_changesUnderway{0};
+std::atomic<int> g_removals{0};
+
+void RemoveRemembered()
+{
+    g_removals.fetch_add(1);
+    while (g_changesUnderway.load() != 0) {
+        // Another thread is between a call on a name and its entry: a few system calls.
+    }
+    for (Entry& entry : g_entries)
+        if (entry.state.load() == Entry::InUse)
+            unlinkat(entry.folder, entry.name, 0);
+}
 
 }  // namespace
 
@@ -47,7 +65,37 @@ void ForgetUnfinishedOutput(int entry)
 
 void RemoveUnfinishedOutputs()
 {
-    for (Entry& entry : g_entries)
-        if (entry.state.load() == Entry::InUse)
-            unlinkat(entry.folder, entry.name, 0);
+    RemoveRemembered();
+    g_removals.fetch_sub(1);
+}
+
+void RemoveUnfinishedOutputsForGood()
+{
+    RemoveRemembered();
+}
+
+InterruptionsHeld::InterruptionsHeld()
+{
+    sigset_t interruptions;
+    sigemptyset(&interruptions);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&interruptions, signal);
+    pthread_sigmask(SIG_BLOCK, &interruptions, &m_previous);
+    // Signals are held on this thread only; a handler running on another one is waited out here.
+    for (;;) {
+        g_changesUnderway.fetch_add(1);
+        if (g_removals.load() == 0)
+            return;
+        g_changesUnderway.fetch_sub(1);
+        while (g_removals.load() != 0) {
+            // A removal runs on another thread (for good when the process is ending).
+        }
+    }
+}
+
+InterruptionsHeld::~InterruptionsHeld()
+{
+    g_changesUnderway.fetch_sub(1);
+    // A signal that came meanwhile is handled here, on this thread, with the change complete.
+    pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
 }

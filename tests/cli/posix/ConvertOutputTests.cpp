@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 #include <unistd.h>
@@ -105,6 +106,11 @@ TEST_P(ConvertInterrupted, LeavesThePreviousOutputAndNoTemporaryFile)
     const CliResult result = cli.Wait();
 
     EXPECT_EQ(result.exitStatus, 128 + interruption.signal) << result.err;
+    if (interruption.signal != SIGKILL) {
+        // Handled: the file stopped half way is not finished, and the run says how far it got.
+        EXPECT_EQ(result.err, std::string("reelwright-cli: interrupted by SIG") + sigabbrev_np(interruption.signal) +
+                                  " after 0 of 1 file\n");
+    }
     EXPECT_EQ(ReadBytes(folder / "out/Game-f"), "the previous output");
     EXPECT_EQ(FileNamesIn(folder / "out"), Names{"Game-f"});
 }
