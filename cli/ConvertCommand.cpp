@@ -1,6 +1,7 @@
 #include "cli/ConvertCommand.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -12,9 +13,8 @@
 #include "cli/TerminalText.h"
 #include "film/FilmConversion.h"
 #include "film/StopRequest.h"
-#include "filmbatch/BatchOutputNames.h"
+#include "filmbatch/BatchConversion.h"
 #include "filmfiles/FilmFileConversion.h"
-#include "filmfiles/OpenedFilmFile.h"
 #include "filmfiles/PathNames.h"
 #include "filmfiles/OneLineMessage.h"
 
@@ -25,21 +25,35 @@ struct Outcome {
     std::string note;  // a second line, if any
 };
 
-// Where convert writes the outputs of one run: -o's name as given; with --into or --template names made
-// from the template (by default the dialog's "{title}-f") in --into's folder or beside each input, as a
-// browser batch gives them; else the dialog's proposal beside the input.
+// Where convert writes the outputs of one run: -o's name as given, or the dialog's proposal beside the
+// input; with --into or --template the run is a batch, as the browser converts: names from the template
+// (by default the dialog's "{title}-f") in --into's folder or beside each input, films only.
 class ConvertRun {
 public:
     explicit ConvertRun(const ConvertRequest& request) : m_request(request)
     {
-        if (!request.output && (request.into || request.nameTemplate))
-            m_fromTemplate.emplace(request.nameTemplate.value_or(OutputNameTemplate()), request.into, request.force);
+        if (request.output || !(request.into || request.nameTemplate))
+            return;
+        BatchOptions options;
+        options.intoFolder = request.into;
+        options.nameTemplate = request.nameTemplate.value_or(OutputNameTemplate());
+        options.replaceExisting = request.force;
+        options.dataForkOnly = request.dataFork;
+        options.ignoreCrc = request.ignoreCrc;
+        m_batch.emplace(std::move(options), request.files);
+        m_counts.emplace();
     }
+
+    // The batch's counts so far; nothing when the run is no batch.
+    const std::optional<BatchCounts>& Counts() const { return m_counts; }
 
     Outcome Convert(const std::string& inputPath, const film::StopRequest* stop)
     {
-        std::string outputPath;
-        const FilmFileConversionOutcome outcome = ConvertNamed(inputPath, outputPath, stop);
+        if (m_batch)
+            return FromBatch(m_batch->Convert(inputPath, stop));
+        const std::string outputPath = m_request.output.value_or(DefaultOutputPath(inputPath));
+        const FilmFileConversionOutcome outcome =
+            ConvertFilmFile(inputPath, outputPath, {m_request.dataFork, m_request.ignoreCrc, m_request.force}, stop);
         switch (outcome.result) {
         case FilmFileConversionOutcome::Result::Converted:
             return {ExitDone, film::ConversionMessage(film::ConversionResult::Converted, outputPath), {}};
@@ -53,26 +67,23 @@ public:
     }
 
 private:
-    // A template's name needs the film's header: the input is opened first, and written from that opening.
-    FilmFileConversionOutcome ConvertNamed(const std::string& inputPath, std::string& outputPath,
-                                           const film::StopRequest* stop)
+    Outcome FromBatch(const BatchItemResult& result)
     {
-        if (!m_fromTemplate) {
-            outputPath = m_request.output.value_or(DefaultOutputPath(inputPath));
-            return ConvertFilmFile(inputPath, outputPath, {m_request.dataFork, m_request.ignoreCrc, m_request.force},
-                                   stop);
+        m_counts->Add(result.kind);
+        switch (result.kind) {
+        case BatchItemResult::Kind::Converted:
+            return {ExitDone, film::ConversionMessage(film::ConversionResult::Converted, result.outputPath), {}};
+        case BatchItemResult::Kind::AlreadyConverted:
+            return {ExitDone, "Already converted to " + result.outputPath + ".", {}};
+        case BatchItemResult::Kind::Skipped: return {ExitRefused, result.resultText, {}};
+        case BatchItemResult::Kind::Failed: break;
         }
-        OpenedFilmFile input(inputPath, {{m_request.dataFork, m_request.ignoreCrc}, false});
-        const BatchOutputNames::Choice name = m_fromTemplate->For(input);
-        outputPath = name.outputPath;
-        FilmFileConversionOutcome outcome = ConvertOpenedFilmFile(input, outputPath, name.replace, stop);
-        if (outcome.result == FilmFileConversionOutcome::Result::Converted)
-            m_fromTemplate->Made(outputPath);
-        return outcome;
+        return {result.fileError ? ExitFailed : ExitRefused, result.resultText, {}};
     }
 
     const ConvertRequest& m_request;
-    std::optional<BatchOutputNames> m_fromTemplate;
+    std::optional<FilmBatch> m_batch;
+    std::optional<BatchCounts> m_counts;
 };
 }  // namespace
 
@@ -80,6 +91,12 @@ ExitStatus RunConvert(const ConvertRequest& request, std::ostream& out, std::ost
                       const film::StopRequest& stop)
 {
     ExitStatus status = ExitDone;
+    // A folder that is not there fails every film alike: said once, before anything starts.
+    std::error_code error;
+    if (request.into && !std::filesystem::is_directory(FileSystemPath(*request.into), error)) {
+        err << TerminalText("reelwright-cli: " + *request.into + " is not a folder; --into needs one.") << '\n';
+        return ExitFailed;
+    }
     ConvertRun run(request);
     std::size_t finished = 0;
     for (const std::string& inputPath : request.files) {
@@ -106,5 +123,7 @@ ExitStatus RunConvert(const ConvertRequest& request, std::ostream& out, std::ost
     }
     if (stop.Requested())
         ReportInterruption(err, finished, request.files.size());
+    else if (run.Counts())
+        out << run.Counts()->Text() << '\n';
     return status;
 }
