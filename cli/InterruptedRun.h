@@ -9,6 +9,6 @@
 // line, and this one says how far the run got. The program then ends as the interruption would have.
 inline void ReportInterruption(std::ostream& err, std::size_t finished, std::size_t total)
 {
-    err << "reelwright-cli: interrupted by " << Interruption() << " after " << finished << " of " << total
+    err << "reelwright-cli: interrupted by " << InterruptionName() << " after " << finished << " of " << total
         << (total == 1 ? " file" : " files") << '\n';
 }

@@ -16,7 +16,7 @@ void RemoveUnfinishedOutputsOnInterrupt();
 void StopOnInterrupt(void (*requestStop)());
 
 // The interruption that asked the program to stop, by name ("SIGTERM"; on Windows "Ctrl+C"), or nullptr.
-const char* Interruption();
+const char* InterruptionName();
 
 // Once a program asked to stop has stopped and said so: ends it as the interruption would have, killed by
 // the same signal, which a shell reports as 128 + its number and which stops a script's loop too (on

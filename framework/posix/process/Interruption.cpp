@@ -70,7 +70,7 @@ void StopOnInterrupt(void (*requestStop)())
     HandleInterruptions();
 }
 
-const char* Interruption()
+const char* InterruptionName()
 {
     switch (g_interruption.load()) {
     case SIGINT: return "SIGINT";

@@ -45,7 +45,7 @@ void StopOnInterrupt(void (*requestStop)())
     SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
 }
 
-const char* Interruption()
+const char* InterruptionName()
 {
     switch (g_interruption.load()) {
     case 0: return nullptr;

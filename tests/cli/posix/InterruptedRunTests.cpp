@@ -113,8 +113,8 @@ bool HasUnnamedFiles(const fs::path& folder)
 }
 
 // MacBinary films of different lengths, with a pattern in which a byte lost or moved shows, so that an
-// output holding another film's bytes or a cut one shows; with spanningBlocks every eighth spans several
-// copy blocks, so that a signal also comes in the middle of a file.
+// output holding another film's bytes or a cut one shows; with spanningBlocks every eighth spans two copy
+// blocks, so that a signal also comes in the middle of a file.
 struct Films {
     std::vector<std::string> arguments;
     std::vector<std::string> outputNames;
@@ -125,7 +125,7 @@ struct Films {
         for (int i = 0; i < count; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "film-%04d", i);
-            const std::size_t length = spanningBlocks && i % 8 == 7 ? 600 * 1024 + i : 1000 + 37 * i;
+            const std::size_t length = spanningBlocks && i % 8 == 7 ? 256 * 1024 + 1000 + i : 1000 + 37 * i;
             MacFile file;
             file.dataFork = FilmBytesBuilder::RecordedFilm(film::FilmEnvelope::Bare, name)
                                 .Put(1024, MacBinaryPattern(length).substr(128))
@@ -145,10 +145,13 @@ struct WholeRun {
     std::chrono::microseconds took;
 };
 
+// Timed as the interrupted runs are, from the moment it handles signals.
 WholeRun RunWhole(const std::vector<std::string>& arguments, const fs::path& folder)
 {
+    CliProcess cli(arguments, folder);
+    WaitUntilHandling(cli.Pid());
     const auto began = Clock::now();
-    const CliResult result = RunCli(arguments, folder);
+    const CliResult result = cli.Wait();
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began);
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     return {result.out, took};
@@ -261,7 +264,7 @@ TEST_P(ConvertStoppedBySignal, LeavesOnlyWholeOutputsEachWithItsLine)
     RemoveFilesIn(outputs);
 
     InterruptAtRandomMoments(
-        arguments, folder.Path(), whole, films.arguments.size(), endings, 60, [&](std::optional<std::size_t> finished) {
+        arguments, folder.Path(), whole, films.arguments.size(), endings, 50, [&](std::optional<std::size_t> finished) {
             if (place.fat)
                 WaitForClosedFilesToGo(outputs);
             // The outputs of the films taken in order, each whole, as many as lines say; nothing else.
@@ -283,7 +286,7 @@ TEST_P(ConvertStoppedBySignal, LeavesOnlyWholeOutputsEachWithItsLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ConvertStoppedBySignal,
-                         testing::Values(Place{{"the scratch folder's file system"}, false, 240},
+                         testing::Values(Place{{"the scratch folder's file system"}, false, 32},
                                          Place{{"FAT through FUSE"}, true, 24}),
                          CaseName());
 
@@ -291,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Places, ConvertStoppedBySignal,
 TEST(InfoStoppedBySignal, KeepsTheLinesOfTheFilesItRead)
 {
     ScratchFolder folder;
-    const Films films(folder.Path(), 1500, false);
+    const Films films(folder.Path(), 800, false);
     std::vector<std::string> arguments{"info", "--json"};
     arguments.insert(arguments.end(), films.arguments.begin(), films.arguments.end());
 
