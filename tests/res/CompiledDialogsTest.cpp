@@ -3,6 +3,7 @@
 #include "framework/qt/resources/ResourceTables.h"
 #include "framework/include/WinStyles.h"
 #include "res/resource.h"
+#include "tests/support/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +45,6 @@ void ExpectControls(const Resources::DialogTemplate& dialog, const std::vector<E
         EXPECT_EQ(actual.exStyle, want.exStyle)
             << std::hex << "got 0x" << actual.exStyle << ", want 0x" << want.exStyle;
     }
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 TEST(CompiledDialogs, AboutDialogFrameAndFont)

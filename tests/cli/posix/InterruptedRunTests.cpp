@@ -25,6 +25,7 @@
 #include "tests/support/MacWrappers.h"
 #include "tests/support/NamedCase.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/TextLines.h"
 #include "tests/support/posix/FatFileSystem.h"
 
 namespace fs = std::filesystem;
@@ -62,15 +63,6 @@ struct Ending {
 const Ending Handled[] = {{{SIGTERM}}, {{SIGINT}}, {{SIGHUP}}};
 const Ending Twice{{SIGTERM, SIGINT}};
 const Ending Killed{{SIGKILL}};
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::string FirstLines(const std::vector<std::string>& lines, std::size_t count)
 {
